@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/input/Key.h"
+#include "engine/math/Vec2.h"
+
+/// The one way in for input: the window, the driver and the tests all report here, and `Input` shows the
+/// result from the next frame on. Positions are pixels from the picture's lower left.
+/// Reports that make no sense (lifting a finger that is not down, a key that is down already) are dropped.
+namespace brenvale::InputQueue {
+
+/// The reporter's own name for a finger. Any number will do; it is not the finger's `id` in `Input`.
+using FingerKey = std::int64_t;
+
+void fingerDown(FingerKey finger, Vec2 position);
+void fingerMove(FingerKey finger, Vec2 position);
+void fingerUp(FingerKey finger);
+
+void mouseMove(Vec2 position);
+void mouseDown(MouseButton button = MouseButton::Left);
+void mouseUp(MouseButton button = MouseButton::Left);
+void wheel(Vec2 notches);
+
+void keyDown(Key key);
+void keyUp(Key key);
+/// UTF-8, with '\b' for Backspace and '\n' for Enter.
+void type(std::string_view text);
+
+/// Cancels every finger and releases every button and key, as when the window loses the focus.
+void releaseAll();
+
+}  // namespace brenvale::InputQueue
