@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/content/Sprite.h"
+#include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+
+namespace brenvale {
+
+class Texture;
+
+struct Vertex {
+    /// World units for a renderer; pixels from the lower left corner for a screen overlay.
+    Vec3 position{0, 0, 0};
+    /// (0, 0) is the texture's upper left corner. Never negative.
+    Vec2 uv{0, 0};
+    /// Multiplies the texture. Not premultiplied.
+    Color32 color{255, 255, 255, 255};
+    /// For lit brushes: the surface is in shade where x is above 0, and in the highlight where y is.
+    Vec2 light{-1, -1};
+};
+
+/// What triangles are filled with. The default is their vertex colours alone.
+struct Brush {
+    Brush() = default;
+    /// The texture must outlive the frame being drawn.
+    explicit Brush(const Texture& source) : texture(&source) {}
+    explicit Brush(const SpriteInfo& sprite) : page(sprite.page), repeats(sprite.tiles) {}
+
+    bool isTextured() const { return texture != nullptr || static_cast<bool>(page); }
+    bool operator==(const Brush&) const = default;
+
+    const Texture* texture = nullptr;
+    AtlasPage page{};
+    bool repeats = false;
+    /// Replaces what is under it, which is quicker than blending but takes a draw call of its own.
+    bool opaque = false;
+    bool lit = false;
+};
+
+/// How a picture covers an area of another size than its own.
+enum class SpriteFill { Stretched, Sliced, Tiled };
+
+/// A picture placed on a rectangle of the local xy plane.
+struct SpriteShape {
+    /// With no sprite the rectangle is a plain colour.
+    Sprite sprite{};
+    Vec2 lowerLeft{0, 0};
+    Vec2 upperRight{1, 1};
+    Color color{1, 1, 1, 1};
+    SpriteFill fill = SpriteFill::Stretched;
+    /// Local units to one world unit of the picture: scales the borders of slices and the size of tiles.
+    float pictureScale = 1;
+};
+
+/// The triangles of one view, in painting order. Runs with the same brush and clip become one draw call,
+/// and plain colours join whatever run they follow. Triangles are two-sided.
+class DrawList {
+public:
+    /// A run of indices that one draw call paints.
+    struct Batch {
+        Brush brush;
+        std::optional<Rect> clip;
+        bool writesDepth = false;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    /// Three indices make a triangle; they count from the first of these vertices.
+    void addTriangles(const Brush& brush, std::span<const Vertex> vertices,
+                      std::span<const std::uint32_t> indices);
+    /// The corners go round the quad, in either direction.
+    void addQuad(const Brush& brush, const std::array<Vertex, 4>& corners);
+    void addSprite(const SpriteShape& shape, const Mat4& transform);
+
+    /// For geometry made piece by piece: choose the brush, then add vertices and join them.
+    void use(const Brush& brush);
+    std::uint32_t addVertex(const Vertex& vertex);
+    void joinTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    void joinQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+    /// The index that the next vertex will get.
+    std::uint32_t nextVertex() const { return static_cast<std::uint32_t>(vertices_.size()); }
+
+    /// What is added from now on shows only inside this rectangle of screen pixels. For overlays.
+    void setClip(const std::optional<Rect>& clip) { clip_ = clip; }
+    const std::optional<Rect>& clip() const { return clip_; }
+    /// What is added from now on hides whatever is drawn behind it later.
+    void setWritesDepth(bool writes) { writesDepth_ = writes; }
+
+    /// Empties the list and keeps its memory.
+    void clear();
+    std::span<const Vertex> vertices() const { return vertices_; }
+    std::span<const std::uint32_t> indices() const { return indices_; }
+    std::span<const Batch> batches() const { return batches_; }
+
+private:
+    bool canExtend(const Batch& batch, const Brush& brush) const;
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Batch> batches_;
+    std::optional<Rect> clip_;
+    bool writesDepth_ = false;
+    bool plain_ = true;
+};
+
+}  // namespace brenvale

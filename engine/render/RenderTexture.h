@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/render/Texture.h"
+
+namespace brenvale {
+
+/// A texture that is drawn into, by a camera or by hand, and keeps its pixels from frame to frame. Colours
+/// come back as they were authored. It works with no window too.
+class RenderTexture : public Texture {
+public:
+    using Texture::Texture;
+
+    void clear(Color color = {0, 0, 0, 0});
+    /// Lays another texture over the whole of this one; what lies under its transparent parts stays.
+    void overlay(const Texture& top);
+
+    Picture read() const { return read(width(), height()); }
+    /// Scales on the graphics device, so that only the small picture is read back. Each pixel is a sample
+    /// of the middle of its cell, not the cell's mean: flat colours do not mix.
+    Picture read(int width, int height) const;
+};
+
+}  // namespace brenvale
