@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics2d/Collider2D.h"
+
+namespace brenvale {
+
+/// A filled outline with any number of corners, convex or not, in either winding. An outline that crosses
+/// itself or has no area is refused with a warning.
+class PolygonCollider2D : public Collider2D {
+public:
+    explicit PolygonCollider2D(std::vector<Vec2> points) { setPoints(std::move(points)); }
+
+    const std::vector<Vec2>& points() const { return points_; }
+    PolygonCollider2D& setPoints(std::vector<Vec2> points);
+
+    void describe(physics::ShapeBuilder2D& builder) const override;
+
+private:
+    std::vector<Vec2> points_;
+    std::vector<std::vector<Vec2>> convexParts_;
+};
+
+}  // namespace brenvale
