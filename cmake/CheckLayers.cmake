@@ -1,0 +1,32 @@
+# Fails when a layer includes one that stands on it, when a game includes another game, or when a
+# back-end library shows outside the engine's own sources. Run with -DROOT=<repository> -P.
+cmake_minimum_required(VERSION 3.25)
+
+set(back_ends "SDL|GLES|EGL|box2d|bt[A-Z]|Bullet|LinearMath|ft2build|freetype|curl|libav|libsw")
+
+function(check folder allowed)
+    file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+    foreach(file IN LISTS files)
+        set(may_include "${allowed}")
+        if(file MATCHES "/test/")
+            string(APPEND may_include "|tests|tools")
+        endif()
+        file(STRINGS ${ROOT}/${file} includes REGEX "^#include ")
+        foreach(line IN LISTS includes)
+            if(line MATCHES "\"" AND NOT line MATCHES "\"(${may_include})/")
+                message(SEND_ERROR "${file}: ${line} reaches outside its layer")
+            elseif(line MATCHES "<(${back_ends})|/internal/" AND NOT file MATCHES "^engine/.*(\\.cpp$|/(internal|test)/)")
+                message(SEND_ERROR "${file}: ${line} belongs in the engine's sources only")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+check(engine "engine")
+check(VelmoFramework "engine|VelmoFramework")
+check(app "engine|VelmoFramework|app")
+file(GLOB games RELATIVE ${ROOT} ${ROOT}/games/*/tree.cpp)
+foreach(tree IN LISTS games)
+    cmake_path(GET tree PARENT_PATH game)
+    check(${game} "engine|VelmoFramework|app|${game}")
+endforeach()

@@ -1,0 +1,1 @@
+// CMake wants at least one source in every target.
