@@ -18,7 +18,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_precompile_headers(standard_headers PRIVATE ${standard_headers})
     add_library(test_headers OBJECT ${BRENVALE_EMPTY_SOURCE})
     target_precompile_headers(test_headers PRIVATE ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
-    # A precompiled header is only used under the macros it was made with; SDL's flags bring this one.
+    # A precompiled header is only used under the macros it was made with; SDL and GoogleTest bring these.
+    target_compile_definitions(test_headers PRIVATE GTEST_HAS_PTHREAD=1)
     add_compile_definitions(_REENTRANT)
 endif()
 

@@ -20,7 +20,9 @@ double snapped(double seconds) {
     return steps >= 1 && std::abs(seconds - steps * kStep) <= kJitter ? steps * kStep : seconds;
 }
 
-Clock& worldClock() { return world().clock(); }
+Clock& worldClock() {
+    return world().clock();
+}
 
 }  // namespace
 
@@ -39,17 +41,31 @@ int Clock::beginFrame(double seconds) {
     return static_cast<int>(due);
 }
 
-float Time::delta() { return inPhysicsStep() ? kPhysicsStep : worldClock().delta; }
+float Time::delta() {
+    return inPhysicsStep() ? kPhysicsStep : worldClock().delta;
+}
 
 float Time::realDelta() {
     return inPhysicsStep() && scale() > 0 ? kPhysicsStep / scale() : worldClock().realDelta;
 }
 
-double Time::now() { return worldClock().now; }
-double Time::realNow() { return worldClock().realNow; }
-std::uint64_t Time::frame() { return worldClock().frame; }
-bool Time::inPhysicsStep() { return worldClock().inPhysicsStep; }
-float Time::scale() { return worldClock().scale; }
-void Time::setScale(float scale) { worldClock().scale = scale > 0 ? std::min(scale, kFastestScale) : 0; }
+double Time::now() {
+    return worldClock().now;
+}
+double Time::realNow() {
+    return worldClock().realNow;
+}
+std::uint64_t Time::frame() {
+    return worldClock().frame;
+}
+bool Time::inPhysicsStep() {
+    return worldClock().inPhysicsStep;
+}
+float Time::scale() {
+    return worldClock().scale;
+}
+void Time::setScale(float scale) {
+    worldClock().scale = scale > 0 ? std::min(scale, kFastestScale) : 0;
+}
 
 }  // namespace brenvale

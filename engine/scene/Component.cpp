@@ -14,9 +14,13 @@ void Component::setEnabled(bool enabled) {
     refreshRunning();
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !retired_ && node_->isActiveInScene(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !retired_ && node_->isActiveInScene();
+}
 
-void Component::destroy() { world().doom(*this); }
+void Component::destroy() {
+    world().doom(*this);
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (retired_ || world().isQuitting()) return {};

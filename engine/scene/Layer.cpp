@@ -14,7 +14,9 @@ std::map<std::string, Layer, std::less<>>& layersByName() {
 
 }  // namespace
 
-void Layer::setName(std::string_view name) const { layersByName()[std::string(name)] = *this; }
+void Layer::setName(std::string_view name) const {
+    layersByName()[std::string(name)] = *this;
+}
 
 std::optional<Layer> Layer::find(std::string_view name) {
     const auto found = layersByName().find(name);

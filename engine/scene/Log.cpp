@@ -27,17 +27,29 @@ const char* labelOf(LogLevel level) {
 
 }  // namespace
 
-void Log::info(std::string_view line) { write(LogLevel::Info, line); }
-void Log::warning(std::string_view line) { write(LogLevel::Warning, line); }
-void Log::error(std::string_view line) { write(LogLevel::Error, line); }
-void Log::setEnabled(bool enabled) { logEnabled = enabled; }
-bool Log::isEnabled() { return logEnabled; }
+void Log::info(std::string_view line) {
+    write(LogLevel::Info, line);
+}
+void Log::warning(std::string_view line) {
+    write(LogLevel::Warning, line);
+}
+void Log::error(std::string_view line) {
+    write(LogLevel::Error, line);
+}
+void Log::setEnabled(bool enabled) {
+    logEnabled = enabled;
+}
+bool Log::isEnabled() {
+    return logEnabled;
+}
 
 void Log::print(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s: %.*s\n", labelOf(level), static_cast<int>(line.size()), line.data());
 }
 
 LogCapture::LogCapture(Sink sink) : previous_(std::exchange(currentSink(), std::move(sink))) {}
-LogCapture::~LogCapture() { currentSink() = std::move(previous_); }
+LogCapture::~LogCapture() {
+    currentSink() = std::move(previous_);
+}
 
 }  // namespace brenvale

@@ -11,7 +11,9 @@ namespace brenvale {
 Node::Node(std::string name) : name_(std::move(name)) {}
 Node::~Node() = default;
 
-Node& Node::child(std::string name) { return dormantChild(std::move(name)).wake(); }
+Node& Node::child(std::string name) {
+    return dormantChild(std::move(name)).wake();
+}
 
 Node& Node::child(std::string name, Tree tree) {
     Node& made = dormantChild(std::move(name));
@@ -34,7 +36,9 @@ Node& Node::hidden() {
     return *this;
 }
 
-Node& Node::copy(Ref<Node> parent) const { return dormantCopy(parent).wake(); }
+Node& Node::copy(Ref<Node> parent) const {
+    return dormantCopy(parent).wake();
+}
 
 Node& Node::copy(Vec3 position, Quat rotation, Ref<Node> parent) const {
     return dormantCopy(parent).setPosition(position).setRotation(rotation).wake();
@@ -46,7 +50,11 @@ Node& Node::dormantCopy(Ref<Node> parent) const {
     made.layer_ = layer_;
     made.grow(tree_);
     made.active_ = active_;
-    return made.tagged(tag_).onLayer(layer_).at(localPosition_).setLocalRotation(localRotation_).scaled(localScale_);
+    return made.tagged(tag_)
+        .onLayer(layer_)
+        .at(localPosition_)
+        .setLocalRotation(localRotation_)
+        .scaled(localScale_);
 }
 
 Node& Node::dormantChild(std::string name) {
@@ -89,14 +97,18 @@ void Node::remove(Component& component) {
     components_.erase(place);
 }
 
-std::string Node::path() const { return parent_ != nullptr ? parent_->path() + '/' + name_ : name_; }
+std::string Node::path() const {
+    return parent_ != nullptr ? parent_->path() + '/' + name_ : name_;
+}
 
 void Node::setActive(bool active) {
     active_ = active;
     refreshActive();
 }
 
-void Node::destroy() { world().doom(*this); }
+void Node::destroy() {
+    world().doom(*this);
+}
 
 void Node::keepAcrossScenes() {
     if (parent_ != nullptr) {
@@ -130,7 +142,8 @@ void Node::propagateActive(bool parentActive, std::vector<Component*>& affected)
 void Node::retire() {
     dormant_ = true;
     refreshActive();
-    for (const Ref<Component>& component : getAllBelow<Component>(Search::IncludeInactive)) component->retire();
+    for (const Ref<Component>& component : getAllBelow<Component>(Search::IncludeInactive))
+        component->retire();
 }
 
 void Node::expireSubtree() {
@@ -164,7 +177,9 @@ void Node::moveTo(Node* parent, Scene* scene) {
     siblings().push_back(std::move(self));
 }
 
-Node::Children& Node::siblings() const { return parent_ != nullptr ? parent_->children_ : scene_->roots_; }
+Node::Children& Node::siblings() const {
+    return parent_ != nullptr ? parent_->children_ : scene_->roots_;
+}
 
 std::unique_ptr<Node> Node::detach() {
     const auto place = siblings().begin() + siblingIndex();
@@ -208,6 +223,8 @@ Node& instantiate(std::string name, Tree tree, Ref<Node> parent) {
     return world().scenes().active().child(std::move(name), std::move(tree));
 }
 
-Node& makeNode(std::string name) { return world().scenes().active().child(std::move(name)); }
+Node& makeNode(std::string name) {
+    return world().scenes().active().child(std::move(name));
+}
 
 }  // namespace brenvale

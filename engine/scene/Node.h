@@ -135,7 +135,8 @@ public:
     Ref<T> getBelow(Search search = Search::ActiveOnly) const {
         if (search == Search::ActiveOnly && !activeInScene_) return {};
         Ref<T> found = get<T>();
-        for (std::size_t i = 0; !found && i < children_.size(); ++i) found = children_[i]->getBelow<T>(search);
+        for (std::size_t i = 0; !found && i < children_.size(); ++i)
+            found = children_[i]->getBelow<T>(search);
         return found;
     }
 

@@ -5,9 +5,15 @@
 namespace brenvale {
 namespace {
 
-bool isSame(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool isSame(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
-float dividedOrZero(float value, float divisor) { return std::abs(divisor) > 1e-20F ? value / divisor : 0; }
+bool isSame(Vec3 a, Vec3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool isSame(Quat a, Quat b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+float dividedOrZero(float value, float divisor) {
+    return std::abs(divisor) > 1e-20F ? value / divisor : 0;
+}
 
 }  // namespace
 

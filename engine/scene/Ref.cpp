@@ -35,6 +35,8 @@ Object::~Object() {
     generations().unused.push_back(generation_);
 }
 
-void throwDeadReference() { throw DeadReference(); }
+void throwDeadReference() {
+    throw DeadReference();
+}
 
 }  // namespace brenvale

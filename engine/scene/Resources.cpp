@@ -9,7 +9,8 @@ Ref<Node> instantiateResource(std::string_view path, Ref<Node> parent) {
         return {};
     }
     const std::size_t slash = path.rfind('/');
-    return instantiate(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), *tree, parent);
+    return instantiate(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), *tree,
+                       parent);
 }
 
 }  // namespace brenvale

@@ -29,7 +29,9 @@ private:
     std::map<std::string, std::any, std::less<>> byPath_;
 };
 
-inline Resources& resources() { return world().system<Resources>(); }
+inline Resources& resources() {
+    return world().system<Resources>();
+}
 
 /// Builds the Tree stored at `path`, named after the path's last part. A path that names no Tree logs
 /// an error and gives none.

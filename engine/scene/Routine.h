@@ -22,11 +22,19 @@ struct Wait {
     static void await_resume() {}
 };
 
-inline Wait nextFrame() { return {Wait::Kind::Frame}; }
+inline Wait nextFrame() {
+    return {Wait::Kind::Frame};
+}
 /// Resumes right after the next physics step's contacts.
-inline Wait nextPhysicsStep() { return {Wait::Kind::PhysicsStep}; }
-inline Wait seconds(float scaled) { return {Wait::Kind::ScaledTime, scaled}; }
-inline Wait realSeconds(float real) { return {Wait::Kind::RealTime, real}; }
+inline Wait nextPhysicsStep() {
+    return {Wait::Kind::PhysicsStep};
+}
+inline Wait seconds(float scaled) {
+    return {Wait::Kind::ScaledTime, scaled};
+}
+inline Wait realSeconds(float real) {
+    return {Wait::Kind::RealTime, real};
+}
 
 template <class Predicate>
 struct WaitUntil {

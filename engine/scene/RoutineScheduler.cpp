@@ -15,9 +15,15 @@ std::uint64_t lastRoutineId = 0;
 
 }  // namespace
 
-void Wait::await_suspend(std::coroutine_handle<> routine) const { world().routines().suspend(routine, *this); }
-bool RoutineHandle::isRunning() const { return world().routines().isRunning(*this); }
-void RoutineHandle::stop() const { world().routines().stop(*this); }
+void Wait::await_suspend(std::coroutine_handle<> routine) const {
+    world().routines().suspend(routine, *this);
+}
+bool RoutineHandle::isRunning() const {
+    return world().routines().isRunning(*this);
+}
+void RoutineHandle::stop() const {
+    world().routines().stop(*this);
+}
 
 RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
     if (routine.await_ready()) return {};
@@ -30,7 +36,9 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
     return {task.id};
 }
 
-bool RoutineScheduler::isRunning(RoutineHandle handle) const { return find(handle) != nullptr; }
+bool RoutineScheduler::isRunning(RoutineHandle handle) const {
+    return find(handle) != nullptr;
+}
 
 void RoutineScheduler::stop(RoutineHandle handle) {
     if (Task* task = find(handle)) end(*task);
@@ -66,7 +74,8 @@ void RoutineScheduler::suspend(std::coroutine_handle<> resumePoint, const Wait& 
 }
 
 RoutineScheduler::Task* RoutineScheduler::find(RoutineHandle handle) const {
-    const auto found = std::ranges::lower_bound(tasks_, handle.id, {}, [](const auto& task) { return task->id; });
+    const auto found =
+        std::ranges::lower_bound(tasks_, handle.id, {}, [](const auto& task) { return task->id; });
     return found != tasks_.end() && (*found)->id == handle.id && !(*found)->ended ? found->get() : nullptr;
 }
 

@@ -19,7 +19,9 @@ std::vector<Ref<Node>> Scene::roots() const {
     return snapshot;
 }
 
-Node& Scene::child(std::string name) { return finish(dormantRoot(std::move(name))); }
+Node& Scene::child(std::string name) {
+    return finish(dormantRoot(std::move(name)));
+}
 
 Node& Scene::child(std::string name, Tree tree) {
     Node& root = dormantRoot(std::move(name));
@@ -34,7 +36,9 @@ Node& Scene::dormantRoot(std::string name) {
     return root;
 }
 
-Node& Scene::finish(Node& root) const { return building_ ? root : root.wake(); }
+Node& Scene::finish(Node& root) const {
+    return building_ ? root : root.wake();
+}
 
 void Scene::build(const std::function<void(Scene&)>& builder) {
     building_ = true;
@@ -43,9 +47,13 @@ void Scene::build(const std::function<void(Scene&)>& builder) {
     for (const Ref<Node>& root : roots()) root->wake();
 }
 
-Scenes::Scenes() { loaded_.push_back(std::make_unique<Scene>("")); }
+Scenes::Scenes() {
+    loaded_.push_back(std::make_unique<Scene>(""));
+}
 
-void Scenes::define(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void Scenes::define(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 std::shared_ptr<SceneOperation> Scenes::load(std::string_view name, LoadMode mode) {
     return requestLoad(name, mode, 0);
@@ -86,7 +94,8 @@ std::shared_ptr<SceneOperation> Scenes::requestLoad(std::string_view name, LoadM
 }
 
 std::shared_ptr<SceneOperation> Scenes::request(Action carryOut, int framesLater) {
-    requests_.push_back({std::make_shared<SceneOperation>(), std::move(carryOut), Time::frame() + framesLater});
+    requests_.push_back(
+        {std::make_shared<SceneOperation>(), std::move(carryOut), Time::frame() + framesLater});
     return requests_.back().operation;
 }
 
@@ -119,7 +128,8 @@ void Scenes::unloadNow(const Scene& scene) {
 }
 
 const Scene* Scenes::findLoaded(std::string_view name) const {
-    const auto found = std::ranges::find_if(loaded_, [&](const auto& scene) { return scene->name() == name; });
+    const auto found =
+        std::ranges::find_if(loaded_, [&](const auto& scene) { return scene->name() == name; });
     return found != loaded_.end() ? found->get() : nullptr;
 }
 

@@ -2,7 +2,9 @@
 
 namespace brenvale {
 
-void StepRunner::awaitFirstFrame(Component& component) { waiting_.emplace_back(component); }
+void StepRunner::awaitFirstFrame(Component& component) {
+    waiting_.emplace_back(component);
+}
 
 void StepRunner::runFirstFrames() {
     // By index, because a first frame may enable more components, which then join this same pass.

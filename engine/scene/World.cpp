@@ -41,7 +41,9 @@ World::~World() {  // NOLINT(bugprone-exception-escape): every hook on the way i
     currentWorld = nullptr;
 }
 
-bool World::exists() { return currentWorld != nullptr; }
+bool World::exists() {
+    return currentWorld != nullptr;
+}
 
 void World::advance(double seconds) {
     const int physicsSteps = clock_.beginFrame(seconds);
@@ -78,7 +80,9 @@ Ref<Node> World::findNode(std::string_view name, Search search) const {
     return found;
 }
 
-std::vector<Ref<Node>> World::roots() const { return scenes_->roots(); }
+std::vector<Ref<Node>> World::roots() const {
+    return scenes_->roots();
+}
 
 int World::nodeCount() const {
     int count = 0;

@@ -7,7 +7,8 @@
 namespace brenvale {
 
 WorldTest::WorldTest()
-    : capture_([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); }) {
+    : capture_(
+          [this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); }) {
     Log::setEnabled(true);
     restartWorld();
 }
@@ -34,15 +35,16 @@ void WorldTest::restartWorld() {
 }
 
 int WorldTest::take(LogLevel level, std::string_view text) {
-    return static_cast<int>(std::erase_if(
-        lines_, [&](const Line& line) { return line.level == level && line.text.find(text) != std::string::npos; }));
+    return static_cast<int>(std::erase_if(lines_, [&](const Line& line) {
+        return line.level == level && line.text.find(text) != std::string::npos;
+    }));
 }
 
 ::testing::AssertionResult isNear(Vec3 actual, Vec3 expected, float tolerance) {
     if (distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << "), expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace brenvale

@@ -83,8 +83,9 @@ TEST_F(Lifecycle, AStepMayAddHideAndDestroyMidWalk) {
     };
     takeTrace();
     runFrames();
-    EXPECT_EQ(takeTrace(),
-              "a.physics b.physics a.frame b.disable c.create c.enable c.first a.late c.late a.disable a.destroy ");
+    EXPECT_EQ(
+        takeTrace(),
+        "a.physics b.physics a.frame b.disable c.create c.enable c.first a.late c.late a.disable a.destroy ");
     EXPECT_FALSE(root.get<Probe>());
 }
 
@@ -146,7 +147,8 @@ TEST_F(Lifecycle, AHeldLoadWaitsAndThenSparesOnlyKeptNodes) {
 
 TEST_F(Lifecycle, JitteryFramesHoldOneStepEachAndAStallIsCapped) {
     Clock clock;
-    for (int frame = 0; frame < 600; ++frame) ASSERT_EQ(clock.beginFrame(frame % 3 == 0 ? 0.0158 : 0.0175), 1);
+    for (int frame = 0; frame < 600; ++frame)
+        ASSERT_EQ(clock.beginFrame(frame % 3 == 0 ? 0.0158 : 0.0175), 1);
     EXPECT_EQ(clock.beginFrame(5), 6);
     clock.scale = 0;
     EXPECT_EQ(clock.beginFrame(kFrame), 0);
