@@ -1,0 +1,16 @@
+#include "engine/content/Sprite.h"
+
+#include "engine/content/internal/PictureLibrary.h"
+
+namespace brenvale {
+
+Sprite Sprite::fromPixels(std::string_view name, Pixels pixels, SpriteInfo info) {
+    return Sprite(PictureLibrary::instance().add(name, std::move(pixels), info));
+}
+
+const SpriteInfo& Sprite::info() const {
+    static const SpriteInfo kEmpty;
+    return id_ ? PictureLibrary::instance().find(id_) : kEmpty;
+}
+
+}  // namespace brenvale
