@@ -7,6 +7,8 @@
 
 namespace brenvale {
 
+struct VoiceSettings;
+
 /// Plays one clip at a time. Every setting takes effect at once, in the middle of a sound too.
 ///
 /// Progress is counted on the engine's real-time clock, not the sound card's, so `isPlaying` holds with no
@@ -52,7 +54,6 @@ public:
     /// Seconds into the clip; 0 when stopped.
     float time() const;
 
-protected:
     void onEnable() override;
     void onDisable() override;
 
@@ -61,6 +62,7 @@ private:
 
     double position() const;
     void settle();
+    VoiceSettings voiceSettings() const;
     AudioPlayer& updateVoice();
 
     AudioClip clip_;

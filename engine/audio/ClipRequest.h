@@ -19,7 +19,7 @@ public:
 
 private:
     AudioClip clip_;
-    std::int64_t askedInFrame_;
+    std::uint64_t askedInFrame_;
 };
 
 }  // namespace brenvale

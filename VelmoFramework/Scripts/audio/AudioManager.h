@@ -31,7 +31,6 @@ public:
 
     bool IsChannelPlaying(int canaleDaControllare) const;
 
-protected:
     void onCreate() override;
 
 private:

@@ -1,0 +1,54 @@
+#include "engine/audio/SoundCard.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
+#include "engine/scene/Log.h"
+
+namespace brenvale {
+namespace {
+
+/// 12 ms: a hit is heard in the frame that shows it.
+constexpr Uint16 kBufferFrames = 512;
+
+void fillBuffer(void* mixer, Uint8* bytes, int byteCount) {
+    const std::size_t count = static_cast<std::size_t>(byteCount) / sizeof(std::int16_t);
+    static_cast<Mixer*>(mixer)->render({reinterpret_cast<std::int16_t*>(bytes), count});
+}
+
+SDL_AudioDeviceID openDevice(Mixer& mixer) {
+    SDL_AudioSpec format{};
+    format.freq = Mixer::kSampleRate;
+    format.format = AUDIO_S16SYS;
+    format.channels = Mixer::kChannels;
+    format.samples = kBufferFrames;
+    format.callback = fillBuffer;
+    format.userdata = &mixer;
+    return SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+}
+
+}  // namespace
+
+SoundCard::SoundCard() : mixer_(std::make_shared<Mixer>()), started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (started_) device_ = openDevice(*mixer_);
+    if (!isOpen()) {
+        Log::warning(std::string("No sound card, so the game is silent (") + SDL_GetError() + ")");
+        return;
+    }
+    Audio::connect(mixer_);
+    setSuspended(false);
+}
+
+SoundCard::~SoundCard() {
+    if (isOpen()) SDL_CloseAudioDevice(device_);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundCard::setSuspended(bool suspended) const {
+    if (isOpen()) SDL_PauseAudioDevice(device_, suspended ? 1 : 0);
+}
+
+}  // namespace brenvale
