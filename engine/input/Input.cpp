@@ -36,9 +36,9 @@ int fingerCount() {
 
 std::optional<Finger> finger(int id) {
     for (const Finger& each : fingers()) {
-if (each.id == id) return each;
-}
-return std::nullopt;
+        if (each.id == id) return each;
+    }
+    return std::nullopt;
 }
 
 bool hasMouse() {

@@ -36,7 +36,7 @@ float aspect() {
 
 void setSize(int width, int height) {
     screen().width = std::max(width, 1);
-screen().height = std::max(height, 1);
+    screen().height = std::max(height, 1);
 }
 
 }  // namespace brenvale::Screen

@@ -14,8 +14,8 @@ constexpr int kTitleBarHeight = 48;
 
 WindowSize firstWindowSize(WindowSize room) {
     using Screen::kDefaultHeight, Screen::kDefaultWidth;
-    const int height =
-        std::min({kDefaultHeight, room.height - kTitleBarHeight, room.width * kDefaultHeight / kDefaultWidth});
+    const int height = std::min(
+        {kDefaultHeight, room.height - kTitleBarHeight, room.width * kDefaultHeight / kDefaultWidth});
     return {std::max(height * kDefaultWidth / kDefaultHeight, 1), std::max(height, 1)};
 }
 

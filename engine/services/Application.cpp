@@ -34,30 +34,30 @@ State& state() {
 
 std::string orScratch(const std::string& folder) {
     if (!folder.empty()) return folder;
-if (!state().scratch) state().scratch.emplace();
-return state().scratch->path();
+    if (!state().scratch) state().scratch.emplace();
+    return state().scratch->path();
 }
 
 std::int64_t wallClockTicks() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-const auto now = std::chrono::system_clock::now();
-const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-std::tm local{};
-localtime_r(&seconds, &local);
-const std::int64_t sinceEpoch = std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count();
-return sinceEpoch + (kSecondsFromYear1To1970 + local.tm_gmtoff) * kTicksPerSecond;
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const std::int64_t sinceEpoch = std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count();
+    return sinceEpoch + (kSecondsFromYear1To1970 + local.tm_gmtoff) * kTicksPerSecond;
 }
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view lowerCasePrefix) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-return std::ranges::equal(text.substr(0, lowerCasePrefix.size()), lowerCasePrefix, {}, lower);
+    return std::ranges::equal(text.substr(0, lowerCasePrefix.size()), lowerCasePrefix, {}, lower);
 }
 
 /// The system opens local files and starts programs for other schemes, so only known ones may reach it.
 bool isSafeLink(std::string_view link) {
     const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
-const auto begins = [link](std::string_view prefix) { return startsWithIgnoringCase(link, prefix); };
-return std::ranges::any_of(kLinkPrefixes, begins) && std::ranges::none_of(link, isControl);
+    const auto begins = [link](std::string_view prefix) { return startsWithIgnoringCase(link, prefix); };
+    return std::ranges::any_of(kLinkPrefixes, begins) && std::ranges::none_of(link, isControl);
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ std::string programFolder() {
 
 std::optional<std::string> internalFilesFolder() {
     if (device().internalFilesFolder.empty()) return std::nullopt;
-return device().internalFilesFolder;
+    return device().internalFilesFolder;
 }
 
 std::int64_t localTicks() {
@@ -125,7 +125,7 @@ std::int64_t localTicks() {
 
 void unloadUnusedResources() {
     // A copy, because an unloader may register another.
-for (const auto& unload : std::vector(state().unloaders)) unload();
+    for (const auto& unload : std::vector(state().unloaders)) unload();
 }
 
 void addUnloader(std::function<void()> unload) {
@@ -133,9 +133,8 @@ void addUnloader(std::function<void()> unload) {
 }
 
 void collectMemory() {
-    
 #ifdef __GLIBC__
-malloc_trim(0);
+    malloc_trim(0);
 #endif
 }
 
@@ -145,12 +144,12 @@ bool isPackageInstalled(const std::string& package) {
 
 bool openLink(const std::string& link) {
     if (!isSafeLink(link)) {
-Log::warning("Refused to open a link that is not http, https, mailto or market");
-return false;
-}
-if (device().openLink && device().openLink(link)) return true;
-Log::warning("Nothing could open the link " + link);
-return false;
+        Log::warning("Refused to open a link that is not http, https, mailto or market");
+        return false;
+    }
+    if (device().openLink && device().openLink(link)) return true;
+    Log::warning("Nothing could open the link " + link);
+    return false;
 }
 
 }  // namespace brenvale::Application

@@ -18,12 +18,12 @@ bool has(std::string_view key) {
 
 int getInt(std::string_view key, int fallback) {
     const auto* value = std::get_if<int>(store().find(key));
-return value ? *value : fallback;
+    return value ? *value : fallback;
 }
 
 std::string getString(std::string_view key, std::string_view fallback) {
     const auto* value = std::get_if<std::string>(store().find(key));
-return value ? *value : std::string(fallback);
+    return value ? *value : std::string(fallback);
 }
 
 void setInt(std::string_view key, int value) {

@@ -6,8 +6,10 @@
 
 namespace brenvale {
 
-ScratchFolder::ScratchFolder() : path_((std::filesystem::temp_directory_path() / "brenvale-XXXXXX").string()) {
-    if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + path_);
+ScratchFolder::ScratchFolder()
+    : path_((std::filesystem::temp_directory_path() / "brenvale-XXXXXX").string()) {
+    if (!mkdtemp(path_.data()))
+        throw std::system_error(errno, std::generic_category(), "cannot make " + path_);
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -35,7 +35,8 @@ FingerPhase phaseOf(const PressReading& reading, const Press& press) {
 
 void add(Snapshot& snapshot, const PressReading& reading, const Press& press) {
     if (press.source.kind == PressKind::Finger) {
-        snapshot.fingers.push_back({press.fingerId, reading.position, reading.delta, phaseOf(reading, press)});
+        snapshot.fingers.push_back(
+            {press.fingerId, reading.position, reading.delta, phaseOf(reading, press)});
         return;
     }
     snapshot.switches.push_back({press.source, reading.stage});

@@ -15,8 +15,8 @@ Vec2 pixelAt(float across, float down, const WindowLayout& layout) {
 }
 
 Vec2 mousePixelAt(int x, int y, const WindowLayout& layout) {
-    return pixelAt(static_cast<float>(x) / layout.windowPoints.x, static_cast<float>(y) / layout.windowPoints.y,
-                   layout);
+    return pixelAt(static_cast<float>(x) / layout.windowPoints.x,
+                   static_cast<float>(y) / layout.windowPoints.y, layout);
 }
 
 /// A drag may leave the picture, which a finger on a phone cannot; the games are spared that.
@@ -28,9 +28,17 @@ bool inPicture(Vec2 pixel) {
     return keptInPicture(pixel) == pixel;
 }
 
+/// A laptop's touch pad reports fingers too, but they point at nothing on the screen.
+bool isTouchPad(SDL_TouchID device) {
+    // SDL may crash when asked about a device that it does not list.
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
+
 void translateFinger(const SDL_TouchFingerEvent& event, const WindowLayout& layout) {
-    // A laptop's touch pad reports fingers too, but they point at nothing on the screen.
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (isTouchPad(event.touchId)) return;
     const Vec2 pixel = pixelAt(event.x, event.y, layout);
     if (event.type == SDL_FINGERDOWN && inPicture(pixel)) InputQueue::fingerDown(event.fingerId, pixel);
     InputQueue::fingerMove(event.fingerId, keptInPicture(pixel));

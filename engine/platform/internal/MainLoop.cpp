@@ -97,7 +97,8 @@ void MainLoop::draw() {
         drawer_.draw(surface_.width, surface_.height, pictureIn(surface_));
         window_.present();
     } catch (const std::logic_error& mistake) {
-        // A fault in a scene costs one picture. Lost graphics or content, which are runtime errors, end the app.
+        // A fault in a scene costs one picture. Lost graphics or content, which are runtime errors, end the
+        // app.
         reportFailure(nullptr, mistake);
     }
 }

@@ -19,7 +19,8 @@ constexpr WindowSize kSmallestWindow{64, 64};
 /// With no display SDL falls back on drivers that show nothing. They count only when asked for by name.
 bool showsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+           !SDL_getenv("SDL_VIDEODRIVER");
 }
 
 WindowSize sizeFor(const CommandLine& options) {
@@ -70,7 +71,8 @@ Window::Window(const CommandLine& options)
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("OpenGL ES 3 is not available");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
-    // Adaptive synchronisation shows a late frame at once instead of halving the rate; not every driver has it.
+    // Adaptive synchronisation shows a late frame at once instead of halving the rate; not every driver has
+    // it.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
