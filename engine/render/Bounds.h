@@ -10,6 +10,7 @@ namespace brenvale {
 /// A box aligned with the axes. It starts empty and grows to hold what is included.
 struct Bounds {
     static constexpr float kFar = std::numeric_limits<float>::max();
+    static constexpr int kCorners = 8;
 
     Vec3 min{kFar, kFar, kFar};
     Vec3 max{-kFar, -kFar, -kFar};

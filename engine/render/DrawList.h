@@ -12,6 +12,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/View.h"
 
 namespace brenvale {
 
@@ -20,12 +21,12 @@ class Texture;
 struct Vertex {
     /// World units for a renderer; pixels from the lower left corner for a screen overlay.
     Vec3 position{0, 0, 0};
-    /// (0, 0) is the texture's upper left corner. Never negative.
+    /// (0, 0) is the texture's upper left corner. x is never negative.
     Vec2 uv{0, 0};
     /// Multiplies the texture. Not premultiplied.
     Color32 color{255, 255, 255, 255};
-    /// For lit brushes: the surface is in shade where x is above 0, and in the highlight where y is.
-    Vec2 light{-1, -1};
+    /// For lit brushes: shade lies where x is above 0, and the highlight where (y, z) is in the unit circle.
+    Vec3 light{-1, 2, 2};
 };
 
 /// What triangles are filled with. The default is their vertex colours alone.
@@ -83,6 +84,8 @@ public:
 
     /// For geometry made piece by piece: choose the brush, then add vertices and join them.
     void use(const Brush& brush);
+    /// The same, but plain colours do not join a textured run: worth the draw call for a large area.
+    void useExactly(const Brush& brush);
     std::uint32_t addVertex(const Vertex& vertex);
     void joinTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void joinQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
@@ -94,16 +97,21 @@ public:
     const std::optional<Rect>& clip() const { return clip_; }
     /// What is added from now on hides whatever is drawn behind it later.
     void setWritesDepth(bool writes) { writesDepth_ = writes; }
+    bool writesDepth() const { return writesDepth_; }
 
-    /// Empties the list and keeps its memory.
-    void clear();
+    /// Empties the list, keeping its memory, for triangles that will be seen through this view.
+    void reset(const View& view);
+    const View& view() const { return view_; }
+    bool usesDepth() const;
     std::span<const Vertex> vertices() const { return vertices_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Batch> batches() const { return batches_; }
 
 private:
     bool canExtend(const Batch& batch, const Brush& brush) const;
+    void startBatch(const Brush& brush);
 
+    View view_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;

@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view kTexture = "_MainTex";
     /// The weight of the ink line, in pixels of a screen 1920 high.
     static constexpr float kOutlineWidth = 6;
-    static constexpr Color kInk{0.149f, 0.137f, 0.227f, 1};
+    static constexpr Color kInk = Color::hex(0x26233A);
 
     /// Banded light, a highlight and an ink outline: the look of a playing piece.
     static std::shared_ptr<Material> toon(Color color = {1, 1, 1, 1});

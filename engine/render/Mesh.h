@@ -15,7 +15,7 @@ namespace brenvale {
 struct MeshVertex {
     Vec3 position{0, 0, 0};
     Vec3 normal{0, 1, 0};
-    /// (0, 0) is the picture's lower left corner and (1, 1) its upper right.
+    /// (0, 0) is the picture's lower left corner and (1, 1) its upper right. x is never negative.
     Vec2 uv{0, 0};
     Color color{1, 1, 1, 1};
     /// How far the vertex moves at the blend shape's full weight.

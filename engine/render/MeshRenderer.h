@@ -26,6 +26,7 @@ public:
     Bounds bounds() const override;
     void draw(DrawList& list, const View& view) const override;
     Pass pass() const override;
+    AtlasPage page() const override { return sharedMaterial().sprite.page(); }
 
 private:
     std::shared_ptr<const Mesh> mesh_;

@@ -114,10 +114,7 @@ private:
     void start();
     void spray(float seconds);
     void moveParticles(float seconds);
-    Particle makeParticle();
-    Vec3 pickDirection();
-    Vec3 pickOffset();
-    float pick(ParticleRange range);
+    Particle makeParticle() const;
     Vec3 worldPositionOf(const Particle& particle) const;
     float widthOf(const Particle& particle) const;
     Color colorOf(const Particle& particle) const;

@@ -5,15 +5,20 @@
 
 namespace brenvale {
 
+class DrawList;
+
 /// A texture that is drawn into, by a camera or by hand, and keeps its pixels from frame to frame. Colours
 /// come back as they were authored. It works with no window too.
 class RenderTexture : public Texture {
 public:
-    using Texture::Texture;
+    /// It has no mipmaps, whatever the filter.
+    RenderTexture(int width, int height, TextureFilter filter = TextureFilter::Bilinear);
 
     void clear(Color color = {0, 0, 0, 0});
     /// Lays another texture over the whole of this one; what lies under its transparent parts stays.
     void overlay(const Texture& top);
+    /// Paints a list, whose view fills the texture.
+    void paint(const DrawList& list);
 
     Picture read() const { return read(width(), height()); }
     /// Scales on the graphics device, so that only the small picture is read back. Each pixel is a sample

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <utility>
@@ -33,8 +33,6 @@ public:
         Solid,
     };
 
-    Renderer();
-
     int order() const { return order_; }
     Renderer& setOrder(int order);
 
@@ -59,8 +57,8 @@ public:
     /// Adds triangles in world space. Must not change the scene.
     virtual void draw(DrawList& list, const View& view) const = 0;
     virtual Pass pass() const { return Pass::Flat; }
-    /// Grows with every renderer made, and settles ties in the sorting.
-    std::uint64_t serial() const { return serial_; }
+    /// The atlas page that it is mostly drawn from, if known: solid renderers are grouped by it.
+    virtual AtlasPage page() const { return {}; }
 
 protected:
     /// A class that overrides these must call them.
@@ -72,7 +70,6 @@ protected:
 private:
     friend class RenderSystem;
 
-    std::uint64_t serial_;
     int order_ = 0;
     mutable std::vector<std::shared_ptr<Material>> materials_;
     bool ownsMaterials_ = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/render/StrokeRenderer.h"
@@ -40,10 +39,11 @@ private:
 
     void dropExpired();
     void follow(Vec3 position);
-    void drawStroke(DrawList& list, const View& view, std::span<const Point> stroke) const;
 
     /// Oldest first. While a stroke is open its last point rides on the node.
     std::vector<Point> points_;
+    /// Working memory for drawing.
+    mutable std::vector<Vec3> path_;
     float lifetime_ = 0.5f;
     float spacing_ = 0.1f;
     bool emitting_ = true;

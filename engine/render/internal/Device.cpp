@@ -1,0 +1,167 @@
+#include "engine/render/internal/Device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/render/Texture.h"
+#include "engine/render/internal/OffscreenContext.h"
+
+namespace brenvale {
+namespace {
+
+/// Never destroyed: by the time statics are, the driver may have been unloaded.
+std::unique_ptr<Device>& theDevice() {
+    static auto& device = *new std::unique_ptr<Device>();
+    return device;
+}
+
+void setEnabled(GLenum feature, bool enabled) {
+    enabled ? glEnable(feature) : glDisable(feature);
+}
+
+/// GL takes offsets into its buffers as pointers.
+const void* asPointer(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
+
+void describeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), asPointer(offset));
+}
+
+/// The view's axes are left-handed and clip space is too, so forward maps straight to depth.
+ClipMatrix clipMatrixOf(const View& view, Device::Orientation orientation) {
+    ClipMatrix matrix{};
+    const auto setRow = [&](std::size_t row, Vec3 axis, float offset) {
+        const std::array values = {axis.x, axis.y, axis.z, offset - dot(axis, view.position)};
+        std::ranges::copy(values, &matrix[4 * row]);
+    };
+    const float range = view.farClip - view.nearClip;
+    const float middle = (view.farClip + view.nearClip) / range;
+    const float flip = orientation == Device::Orientation::Texture ? -1.0f : 1.0f;
+    setRow(0, view.right / (view.halfHeight * view.aspect), 0);
+    setRow(1, view.up * (flip / view.halfHeight), 0);
+    if (view.orthographic) {
+        setRow(2, view.forward * (2 / range), -middle);
+        setRow(3, {0, 0, 0}, 1);
+    } else {
+        setRow(2, view.forward * middle, -2 * view.farClip * view.nearClip / range);
+        setRow(3, view.forward, 0);
+    }
+    return matrix;
+}
+
+void applyClip(const std::optional<Rect>& clip, const View& view, const Viewport& area) {
+    setEnabled(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const float scale = static_cast<float>(area.height) / view.pixelHeight;
+    const auto toPixel = [scale](float value, int limit) {
+        return static_cast<int>(std::lround(std::clamp(value * scale, 0.0f, static_cast<float>(limit))));
+    };
+    const int left = toPixel(clip->min().x, area.width);
+    const int bottom = toPixel(clip->min().y, area.height);
+    glScissor(area.x + left, area.y + bottom, std::max(0, toPixel(clip->max().x, area.width) - left),
+              std::max(0, toPixel(clip->max().y, area.height) - bottom));
+}
+
+void beginDepth(bool usesDepth) {
+    setEnabled(GL_DEPTH_TEST, usesDepth);
+    if (!usesDepth) return;
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+/// What does not write depth is nudged toward the camera, so that a sprite can lie exactly on a floor.
+void applyDepth(bool writesDepth) {
+    glDepthMask(writesDepth);
+    setEnabled(GL_POLYGON_OFFSET_FILL, !writesDepth);
+}
+
+}  // namespace
+
+Device& Device::current() {
+    if (!theDevice()) theDevice() = std::make_unique<Device>(std::make_unique<OffscreenContext>());
+    return *theDevice();
+}
+
+void Device::adoptWindowContext() {
+    theDevice().reset();
+    theDevice() = std::make_unique<Device>(nullptr);
+}
+
+void Device::releaseWindowContext() {
+    theDevice().reset();
+}
+
+Device::Device(std::unique_ptr<OffscreenContext> context) : context_(std::move(context)) {
+    glBindVertexArray(vertexArray_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());
+    describeAttribute(Shaders::kPosition, 3, GL_FLOAT, offsetof(Vertex, position));
+    describeAttribute(Shaders::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describeAttribute(Shaders::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describeAttribute(Shaders::kLight, 3, GL_FLOAT, offsetof(Vertex, light));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(-1, -8);
+    glDisable(GL_DITHER);
+}
+
+Device::~Device() {
+    GlObject::forgetAll();
+}
+
+void Device::clearAll(const Region& region, Color color) {
+    region.bind();
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::clearArea(const Region& region, Color color) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.area.x, region.area.y, region.area.width, region.area.height);
+    clearAll(region, color);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::paint(const DrawList& list, const Region& region, Orientation orientation) {
+    if (list.indices().empty()) return;
+    const ClipMatrix toClip = clipMatrixOf(list.view(), orientation);
+    const bool usesDepth = list.usesDepth();
+    pages_.tick();
+    region.bind();
+    beginDepth(usesDepth);
+    upload(list);
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.indexCount == 0) continue;
+        apply(batch.brush, toClip);
+        applyClip(batch.clip, list.view(), region.area);
+        if (usesDepth) applyDepth(batch.writesDepth);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       asPointer(batch.firstIndex * sizeof(std::uint32_t)));
+        ++drawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Device::upload(const DrawList& list) {
+    const auto send = [](GLenum target, auto values) {
+        glBufferData(target, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), GL_STREAM_DRAW);
+    };
+    send(GL_ARRAY_BUFFER, list.vertices());
+    send(GL_ELEMENT_ARRAY_BUFFER, list.indices());
+}
+
+void Device::apply(const Brush& brush, const ClipMatrix& toClip) {
+    if (brush.texture != nullptr) {
+        brush.texture->onDevice().bind(brush.repeats);
+    } else if (brush.page) {
+        pages_.textureOf(brush.page).bind(brush.repeats);
+    }
+    shaders_.use(brush, toClip);
+    setEnabled(GL_BLEND, !brush.opaque);
+}
+
+}  // namespace brenvale

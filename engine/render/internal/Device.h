@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/internal/GlObject.h"
+#include "engine/render/internal/PageCache.h"
+#include "engine/render/internal/Shaders.h"
+#include "engine/render/internal/Surface.h"
+
+namespace brenvale {
+
+class OffscreenContext;
+
+/// The process's one graphics context and what lives in it.
+class Device {
+public:
+    /// Which end of a region the top of the view goes to. Textures keep their top row first.
+    enum class Orientation { Screen, Texture };
+
+    /// The window's device if there is one; else an offscreen device, made now if need be.
+    static Device& current();
+    static void adoptWindowContext();
+    static void releaseWindowContext();
+
+    /// With no context it uses the one that is current.
+    explicit Device(std::unique_ptr<OffscreenContext> context);
+    ~Device();
+
+    /// Clears the whole of a region's framebuffer, or only the region.
+    static void clearAll(const Region& region, Color color);
+    static void clearArea(const Region& region, Color color);
+    /// Paints a list. If it writes depth, the region's depth buffer is cleared and used.
+    void paint(const DrawList& list, const Region& region, Orientation orientation);
+
+    /// A surface for passing uses, valid until the next call.
+    Region scratch(int width, int height) { return scratch_.prepare({width, height}); }
+
+    /// Counts draw calls anew, and returns the count so far.
+    static int takeDrawCalls() { return std::exchange(drawCalls_, 0); }
+
+private:
+    static inline int drawCalls_ = 0;
+
+    void upload(const DrawList& list);
+    void apply(const Brush& brush, const ClipMatrix& toClip);
+
+    std::unique_ptr<OffscreenContext> context_;
+    GlObject vertexArray_{glGenVertexArrays, glDeleteVertexArrays};
+    GlObject vertexBuffer_{glGenBuffers, glDeleteBuffers};
+    GlObject indexBuffer_{glGenBuffers, glDeleteBuffers};
+    Shaders shaders_;
+    PageCache pages_;
+    Surface scratch_;
+};
+
+}  // namespace brenvale

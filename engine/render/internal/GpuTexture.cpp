@@ -1,0 +1,106 @@
+#include "engine/render/internal/GpuTexture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/content/AtlasPage.h"
+
+namespace brenvale {
+namespace {
+
+constexpr std::size_t kChannels = 4;
+
+int levelCount(int width, int height, TextureFilter filter) {
+    if (filter != TextureFilter::Mipmapped) return 1;
+    int deepest = 0;
+    while (deepest < AtlasPage::kDeepestCleanMipmap && std::min(width, height) >> (deepest + 1) > 0)
+        ++deepest;
+    return deepest + 1;
+}
+
+/// A software driver takes a tenth of a second to get ready to make mipmaps; this takes milliseconds.
+std::vector<std::uint8_t> halved(const std::uint8_t* pixels, std::size_t width, std::size_t height) {
+    std::vector<std::uint8_t> half(width / 2 * (height / 2) * kChannels);
+    std::uint8_t* out = half.data();
+    for (std::size_t y = 0; y < height / 2; ++y) {
+        const std::uint8_t* upper = pixels + 2 * y * width * kChannels;
+        const std::uint8_t* lower = upper + width * kChannels;
+        for (std::size_t x = 0; x < width / 2; ++x, upper += 2 * kChannels, lower += 2 * kChannels) {
+            for (std::size_t c = 0; c < kChannels; ++c) {
+                const int sum = upper[c] + upper[c + kChannels] + lower[c] + lower[c + kChannels];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(int width, int height, TextureFilter filter, const void* pixels)
+    : width_(width), height_(height), levels_(levelCount(width, height, filter)) {
+    const GLint sampling = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glBindTexture(GL_TEXTURE_2D, texture_.name());
+    glTexStorage2D(GL_TEXTURE_2D, levels_, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels_ > 1 ? GL_LINEAR_MIPMAP_NEAREST : sampling);
+    setWrap(false);
+    if (pixels != nullptr) {
+        updateRows(pixels, 0, height);
+    } else {
+        updateRows(std::vector<std::uint8_t>(bytes()).data(), 0, height);
+        painted = {};
+    }
+}
+
+std::size_t GpuTexture::bytes() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * kChannels;
+}
+
+void GpuTexture::updateRows(const void* pixels, int firstRow, int endRow) {
+    const std::size_t skipped = static_cast<std::size_t>(firstRow * width_) * kChannels;
+    glBindTexture(GL_TEXTURE_2D, texture_.name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE,
+                    static_cast<const std::uint8_t*>(pixels) + skipped);
+    uploadMipmaps(pixels);
+    markAllPainted();
+}
+
+void GpuTexture::uploadMipmaps(const void* pixels) const {
+    std::vector<std::uint8_t> mipmap;
+    for (int level = 1; level < levels_; ++level) {
+        const auto* larger = level == 1 ? static_cast<const std::uint8_t*>(pixels) : mipmap.data();
+        mipmap = halved(larger, static_cast<std::size_t>(width_ >> (level - 1)),
+                        static_cast<std::size_t>(height_ >> (level - 1)));
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width_ >> level, height_ >> level, GL_RGBA,
+                        GL_UNSIGNED_BYTE, mipmap.data());
+    }
+}
+
+void GpuTexture::bind(bool repeats) {
+    glBindTexture(GL_TEXTURE_2D, texture_.name());
+    if (repeats != repeats_) setWrap(repeats);
+}
+
+void GpuTexture::setWrap(bool repeats) {
+    repeats_ = repeats;
+    const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+GLuint GpuTexture::framebuffer() {
+    if (!framebuffer_) {
+        framebuffer_.emplace(glGenFramebuffers, glDeleteFramebuffers);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_->name());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.name(), 0);
+    }
+    return framebuffer_->name();
+}
+
+void GpuTexture::markAllPainted() {
+    painted = {{0, 0, 0}, {1, 1, 0}};
+}
+
+}  // namespace brenvale

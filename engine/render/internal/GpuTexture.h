@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Texture.h"
+#include "engine/render/internal/GlObject.h"
+
+namespace brenvale {
+
+/// Premultiplied RGBA pixels on the graphics device, top row first.
+class GpuTexture {
+public:
+    /// With no pixels it starts transparent.
+    GpuTexture(int width, int height, TextureFilter filter, const void* pixels);
+
+    bool isAlive() const { return texture_.isAlive(); }
+    std::size_t bytes() const;
+
+    /// `pixels` is the whole picture, of which only the given rows have changed.
+    void updateRows(const void* pixels, int firstRow, int endRow);
+    void bind(bool repeats);
+    /// A framebuffer that draws into this texture.
+    GLuint framebuffer();
+
+    /// All outside this part, in viewport coordinates, is known to be transparent.
+    Bounds painted;
+    void markAllPainted();
+
+private:
+    void uploadMipmaps(const void* pixels) const;
+    void setWrap(bool repeats);
+
+    int width_;
+    int height_;
+    int levels_;
+    bool repeats_ = false;
+    GlObject texture_{glGenTextures, glDeleteTextures};
+    std::optional<GlObject> framebuffer_;
+};
+
+}  // namespace brenvale

@@ -1,0 +1,121 @@
+#include <png.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/render/test/DrawingTest.h"
+
+namespace brenvale {
+namespace {
+
+using FrameDrawerTest = DrawingTest;
+
+struct TestOverlay : ScreenOverlay {
+    explicit TestOverlay(std::function<void(DrawList&)> function) : paint(std::move(function)) {}
+    void drawOverlay(DrawList& list) override { paint(list); }
+
+    std::function<void(DrawList&)> paint;
+};
+
+void addFullScreen(DrawList& list, const Texture& texture) {
+    list.addQuad(Brush(texture),
+                 {{{{0, 0}, {0, 1}}, {{100, 0}, {1, 1}}, {{100, 200}, {1, 0}}, {{0, 200}, {0, 0}}}});
+}
+
+TEST_F(FrameDrawerTest, MeshesShareOneDrawCallAndSpritesAndLinesAnother) {
+    const auto ball = MeshBuilder().sphere(0.3f).build();
+    for (int i = 0; i < 20; ++i) {
+        const float y = static_cast<float>(i) - 9.5f;
+        addSquare(makeNode("Square").at({0, y}), Color::red()).setOrder(i);
+        makeNode("Line")
+            .add<LineRenderer>()
+            ->setPoints({{-4, y}, {4, y}})
+            .setWidth(0.4f)
+            .setColor(Color::blue())
+            .setOrder(i);
+        makeNode("Ball").at({-4.5f, y}).add<MeshRenderer>(ball);
+    }
+    draw();
+    EXPECT_EQ(drawer.drawCalls(), 2);
+    EXPECT_TRUE(looksLike(seenAt({3, 0.5f}), Color::blue()));
+}
+
+TEST_F(FrameDrawerTest, BarsAndRenderScaleMoveNothingAndOverlaysStaySharpAndClipped) {
+    addSquare(makeNode("Square").at({3, 5}), Color::red());
+    makeNode("Ball").at({-3, 5}).add<MeshRenderer>(MeshBuilder().sphere(1).build(),
+                                                   Material::unlit(Color::green()));
+    makeNode("Overlay").add<TestOverlay>([](DrawList& list) {
+        list.setClip(Rect{11, 10, 20, 20});
+        list.addSprite({{}, {0, 0}, {100, 200}, Color::blue()}, {});
+    });
+    for (const float scale : {1.0f, 0.5f}) {
+        RenderSettings::setRenderScale(scale);
+        drawer.draw(160, 200, {30, 0, 100, 200});
+        picture = drawer.read();
+        EXPECT_TRUE(looksLike(picture.at(29, 100), Material::kInk));
+        EXPECT_TRUE(looksLike(picture.at(130, 100), Material::kInk));
+        EXPECT_TRUE(looksLike(picture.at(110, 150), Color::red()));
+        EXPECT_TRUE(looksLike(picture.at(50, 150), Color::green()));
+        EXPECT_TRUE(looksLike(picture.at(40, 20), Color::white()));
+        EXPECT_TRUE(looksLike(picture.at(41, 20), Color::blue()));
+    }
+}
+
+TEST_F(FrameDrawerTest, ATextureShowsItsFirstRowOnTopAndFollowsUpdates) {
+    Texture texture(1, 2, TextureFilter::Nearest);
+    texture.setPixels(0, 0, 1, 1, std::array{Color32::from(Color::red())});
+    makeNode("Overlay").add<TestOverlay>([&](DrawList& list) { addFullScreen(list, texture); });
+    draw();
+    EXPECT_TRUE(looksLike(picture.at(50, 150), Color::red()));
+    EXPECT_TRUE(looksLike(picture.at(50, 50), Color::white()));
+    texture.setPixels(0, 1, 1, 1, std::array{Color32::from(Color::blue())});
+    draw();
+    EXPECT_TRUE(looksLike(picture.at(50, 50), Color::blue()));
+    EXPECT_THROW(texture.setPixels(0, 2, 1, 1, std::array{Color32{}}), std::invalid_argument);
+}
+
+TEST_F(FrameDrawerTest, ACameraPaintsItsTextureUndrawnAndOverlaidPaintStaysInItsExactColour) {
+    constexpr Color kPaint = Color::hex(0xF0644E);
+    const auto seen = std::make_shared<RenderTexture>(100, 200);
+    RenderTexture canvas(100, 200);
+    camera->setTarget(seen).setBackground(Color::clear());
+    Node& brush = addSquare(makeNode("Brush"), kPaint).node();
+    const double secondsBefore = FrameDrawer::renderTextureSeconds();
+    for (const Vec3 place : {Vec3{-3, 7}, Vec3{3, 1}}) {
+        brush.at(place);
+        runFrames();
+        canvas.overlay(*seen);
+    }
+    EXPECT_GT(FrameDrawer::renderTextureSeconds(), secondsBefore);
+    EXPECT_EQ(seen->read().at(20, 170), Color32{});
+    const Picture small = canvas.read(10, 20);
+    EXPECT_EQ(std::ranges::count(small.pixels, Color32{}), 200 - 2 * 4);
+    EXPECT_EQ(small.at(2, 17), Color32::from(kPaint));
+
+    makeNode("Overlay").add<TestOverlay>([&](DrawList& list) { addFullScreen(list, canvas); });
+    draw();
+    EXPECT_TRUE(looksLike(picture.at(20, 170), kPaint));
+    EXPECT_TRUE(looksLike(picture.at(80, 110), kPaint));
+}
+
+TEST_F(FrameDrawerTest, APictureIsSavedUprightOrTheFailureIsTold) {
+    addSquare(makeNode("Square").at({-5, 10}), Color::red());
+    draw();
+    const std::string path = ::testing::TempDir() + "brenvale_saved_frame.png";
+    ASSERT_TRUE(picture.savePng(path));
+    png_image image{.version = PNG_IMAGE_VERSION};
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<Color32> loaded(image.width * image.height);
+    png_image_finish_read(&image, nullptr, loaded.data(), 0, nullptr);
+    std::remove(path.c_str());
+    EXPECT_TRUE(looksLike(loaded.front(), Color::red()));
+    EXPECT_FALSE(picture.savePng(path + "/not/a/folder.png"));
+}
+
+}  // namespace
+}  // namespace brenvale
