@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/internal/BakedFormat.h"
+
+namespace brenvale::baker {
+
+struct BakedPicture {
+    baked::IndexEntry entry;
+    Pixels pixels;
+};
+
+struct Atlas {
+    std::vector<Pixels> pages;
+    std::vector<baked::IndexEntry> entries;
+};
+
+/// Small pictures share pages, each in a margin made of its own edge pixels so that neither filtering nor
+/// mipmaps mix it with a neighbour. Tiling and large pictures fill a page of their own.
+Atlas packAtlas(std::vector<BakedPicture> pictures);
+
+}  // namespace brenvale::baker

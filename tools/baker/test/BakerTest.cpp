@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "tools/baker/Header.h"
+#include "tools/baker/ScratchFolder.h"
+#include "tools/baker/art/ArtBaker.h"
+#include "tools/baker/sound/SoundBaker.h"
+
+namespace brenvale::baker {
+namespace {
+
+std::string svg(const std::string& attributes, const std::string& body = "<circle r='9'/>") {
+    return "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">\n" + body + "</svg>";
+}
+
+void bake(const Source& source) {
+    const ScratchFolder out;
+    generateHeader("games/x", "x", {source});
+    if (source.path.extension() == ".svg")
+        bakePictures({source}, {});
+    else
+        bakeSounds({source}, {}, out / "sound");
+}
+
+TEST(Baker, ABadFileIsBlamedInOneLine) {
+    const std::string box = "viewBox='0 0 10 10' ";
+    const std::vector<std::pair<Source, std::string>> cases{
+        {{"a.svg", svg(box, "<g>")}, "a.svg:2: error: "},
+        {{"a.svg", svg("")}, "needs a viewBox"},
+        {{"a.svg", svg(box, "")}, "nothing is drawn"},
+        {{"a.svg", svg(box + "data-pivto='1 1'")}, "unknown attribute data-pivto"},
+        {{"a.svg", svg(box + "data-slice='6'")}, "does not fit"},
+        {{"a.svg", svg("viewBox='0 0 9000 10'")}, "lower data-density"},
+        {{"8ball.svg", svg(box)}, "starts with a letter"},
+        {{"a.sfx", "# hum\ntone sine pitch=440 fro=1"}, "a.sfx:2: error: 'tone' takes no 'fro'"},
+        {{"a.sfx", "tone sine pitch=44o"}, "a.sfx:1: error: '44o' is not a number"},
+        {{"a.sfx", "peak 0"}, "between -60 and -1"},
+        {{"a.sfx", "note kazoo pitch=C4"}, "unknown note 'kazoo'"},
+        {{"a.sfx", ""}, "silent"},
+        {{"a.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|\nCDE|CDEF|"}, "a.abc:6: error: "},
+        {{"a.abc", "CDEF"}, "a.abc"},
+    };
+    for (const auto& each : cases)
+        EXPECT_THAT([&] { bake(each.first); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(each.second)));
+}
+
+TEST(Baker, TheHeaderDependsOnNamesOnly) {
+    const Source small{"cue-ball.svg", svg("viewBox='0 0 10 10'")};
+    const Source large{"cue_ball.svg", svg("viewBox='0 0 20 20' data-pivot='1 1'")};
+    EXPECT_EQ(generateHeader("games/x", "x", {small}), generateHeader("games/x", "x", {large}));
+    EXPECT_THROW(generateHeader("games/x", "x", {small, large}), std::runtime_error);
+}
+
+TEST(Baker, TheCacheAnswersOnlyForTheSameIngredientsAndBaker) {
+    const ScratchFolder scratch;
+    int bakes = 0;
+    const auto count = [&] { return std::to_string(++bakes); };
+    EXPECT_EQ(Cache(scratch / "cache", "v1").fetch("a", count), "1");
+    EXPECT_EQ(Cache(scratch / "cache", "v1").fetch("a", count), "1");
+    EXPECT_EQ(Cache(scratch / "cache", "v1").fetch("b", count), "2");
+    EXPECT_EQ(Cache(scratch / "cache", "v2").fetch("a", count), "3");
+}
+
+/// Whether every pixel that the deepest clean mipmap can filter into the picture has this value.
+bool surroundedBy(int value, const baked::IndexEntry& entry, const Pixels& page) {
+    constexpr int kTexel = 1 << AtlasPage::kDeepestCleanMipmap;
+    const auto from = [](float edge) {
+        return (static_cast<int>(std::lround(edge)) - kTexel / 2) / kTexel * kTexel;
+    };
+    const auto to = [&](float edge) { return from(edge) + 2 * kTexel; };
+    for (int y = from(entry.vTop * page.height); y < to(entry.vBottom * page.height); ++y)
+        for (int x = from(entry.uLeft * page.width); x < to(entry.uRight * page.width); ++x)
+            if (page.rgba.at(4 * (y * page.width + x)) != value) return false;
+    return true;
+}
+
+TEST(Baker, PicturesOverflowToNewPagesAndNeverBleedIntoEachOther) {
+    std::vector<BakedPicture> pictures;
+    for (std::uint8_t value = 1; value <= 40; ++value) {
+        const int width = 1 + value * 157 % 700, height = 1 + value * 331 % 700;
+        pictures.push_back(
+            {{std::to_string(value)}, {width, height, std::vector(4 * width * height, value)}});
+    }
+    const Atlas atlas = packAtlas(pictures);
+    EXPECT_GT(atlas.pages.size(), 1u);
+    ASSERT_EQ(atlas.entries.size(), pictures.size());
+    for (const baked::IndexEntry& entry : atlas.entries)
+        EXPECT_TRUE(surroundedBy(std::stoi(entry.name), entry, atlas.pages.at(entry.page))) << entry.name;
+}
+
+}  // namespace
+}  // namespace brenvale::baker
