@@ -6,7 +6,7 @@ find_package(Bullet REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 glesv2 egl libpng vorbisfile)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 glesv2 egl libpng)
 
 add_library(engine_dependencies INTERFACE)
 target_include_directories(engine_dependencies SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

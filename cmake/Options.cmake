@@ -26,6 +26,8 @@ if(BRENVALE_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    add_library(sanitizer_defaults OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
+    link_libraries(sanitizer_defaults)
 endif()
 
 find_program(CCACHE ccache)
