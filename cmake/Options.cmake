@@ -17,6 +17,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     # g++ 12 reports overlaps that do not exist in "literal" + std::string.
     add_compile_options(-Wno-restrict)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # libstdc++ 12's stable_sort calls a function that it deprecates itself. g++ still reports our own uses.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
 if(BRENVALE_WERROR)
     add_compile_options(-Werror)
 endif()
