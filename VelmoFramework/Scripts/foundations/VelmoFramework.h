@@ -4,6 +4,7 @@
 
 #include "VelmoFramework/Scripts/foundations/Array.h"
 #include "VelmoFramework/Scripts/foundations/CaricatoreSceneAsync.h"
+#include "VelmoFramework/Scripts/foundations/Colori.h"
 #include "VelmoFramework/Scripts/foundations/DateTime.h"
 #include "VelmoFramework/Scripts/foundations/Enumerazioni.h"
 #include "VelmoFramework/Scripts/foundations/Fisica.h"
