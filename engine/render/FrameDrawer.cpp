@@ -86,6 +86,7 @@ private:
 
     /// Fills the shots, and adds what they need to the format.
     SurfaceFormat collectShots(SurfaceFormat format) {
+        const int samples = Device::current().affordableSamples(RenderSettings::multisampling());
         shotCount_ = 0;
         for (const Ref<Camera>& camera : RenderSystem::current().camerasInOrder()) {
             if (camera->target()) continue;
@@ -96,8 +97,8 @@ private:
             shot.background = camera->clears() ? std::optional(camera->background()) : std::nullopt;
             View view = camera->view();
             view.pixelHeight = static_cast<float>(format.height);
-            if (RenderSystem::current().collect(*camera, view, shot.list))
-                format.samples = RenderSettings::multisampling();
+            view.multisampled = samples > 1;
+            if (RenderSystem::current().collect(*camera, view, shot.list)) format.samples = samples;
             format.hasDepth = format.hasDepth || shot.list.usesDepth();
         }
         return format;

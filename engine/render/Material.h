@@ -24,6 +24,8 @@ public:
     /// The weight of the ink line, in pixels of a screen 1920 high.
     static constexpr float kOutlineWidth = 6;
     static constexpr Color kInk = Color::hex(0x26233A);
+    /// Multiplies a lit surface where it is turned from the light.
+    static constexpr Color kShade{0.82f, 0.79f, 0.86f};
 
     /// Banded light, a highlight and an ink outline: the look of a playing piece.
     static std::shared_ptr<Material> toon(Color color = {1, 1, 1, 1});

@@ -15,49 +15,50 @@ constexpr float kWeldShare = 1e-5f;
 
 using Point = std::array<int, 3>;
 
-/// One side of a triangle. Its ends are in a fixed order, so that the two sides of an edge sort together.
-struct Side {
+/// A side with its ends in a fixed order, so that the two sides of an edge sort together.
+struct PlacedSide {
     std::pair<Point, Point> ends;
-    std::uint32_t triangle;
-    std::uint32_t from;
-    std::uint32_t to;
+    Mesh::Side side;
 };
 
-std::vector<Side> sidesOf(const Mesh& mesh) {
+std::vector<PlacedSide> sidesOf(const Mesh& mesh) {
     const float cell = mesh.bounds().size().length() * kWeldShare;
     const auto pointOf = [&](std::uint32_t index) {
         const Vec3 p = (mesh.vertices()[index].position - mesh.bounds().center()) / cell;
         return Point{roundToInt(p.x), roundToInt(p.y), roundToInt(p.z)};
     };
-    std::vector<Side> sides;
+    std::vector<PlacedSide> sides;
     for (std::uint32_t triangle = 0; triangle < mesh.triangles().size(); ++triangle) {
         const auto& corners = mesh.triangles()[triangle].corners;
         for (std::size_t i = 0; i < corners.size(); ++i) {
             std::uint32_t from = corners[i];
             std::uint32_t to = corners[(i + 1) % corners.size()];
             if (pointOf(to) < pointOf(from)) std::swap(from, to);
-            sides.push_back({{pointOf(from), pointOf(to)}, triangle, from, to});
+            sides.push_back({{pointOf(from), pointOf(to)}, {triangle, from, to}});
         }
     }
-    std::ranges::sort(sides, {}, [](const Side& side) { return std::tie(side.ends, side.triangle); });
+    std::ranges::sort(sides, {},
+                      [](const PlacedSide& each) { return std::tie(each.ends, each.side.triangle); });
     return sides;
 }
 
-std::vector<Mesh::Edge> edgesOf(const Mesh& mesh) {
+Mesh::Edge edgeBetween(const Mesh& mesh, const Mesh::Side& side, const Mesh::Side& other) {
+    const auto vertices = mesh.vertices();
     const auto folds = [&](std::uint32_t a, std::uint32_t b) {
-        return dot(mesh.vertices()[a].normal, mesh.vertices()[b].normal) < kFoldCosine;
+        return dot(vertices[a].normal, vertices[b].normal) < kFoldCosine;
     };
-    const std::vector<Side> sides = sidesOf(mesh);
+    const bool sameLook = vertices[side.from].color == vertices[other.from].color &&
+                          mesh.triangles()[side.triangle].part == mesh.triangles()[other.triangle].part;
+    return {side, other, folds(side.from, other.from) && folds(side.to, other.to), !sameLook};
+}
+
+std::vector<Mesh::Edge> edgesOf(const Mesh& mesh) {
+    const std::vector<PlacedSide> sides = sidesOf(mesh);
     std::vector<Mesh::Edge> edges;
     for (std::size_t i = 0; i < sides.size(); ++i) {
-        const Side& side = sides[i];
-        Mesh::Edge edge{side.from, side.to, side.triangle, Mesh::Edge::kOpen, true};
-        if (i + 1 < sides.size() && sides[i + 1].ends == side.ends) {
-            const Side& other = sides[++i];
-            edge.neighbour = other.triangle;
-            edge.sharp = folds(side.from, other.from) && folds(side.to, other.to);
-        }
-        edges.push_back(edge);
+        const Mesh::Side& side = sides[i].side;
+        const bool isShared = i + 1 < sides.size() && sides[i + 1].ends == sides[i].ends;
+        edges.push_back(isShared ? edgeBetween(mesh, side, sides[++i].side) : Mesh::Edge{side, side});
     }
     return edges;
 }

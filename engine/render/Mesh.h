@@ -32,17 +32,23 @@ struct MeshTriangle {
 /// Triangles that never change, shared between renderers. MeshBuilder makes them.
 class Mesh {
 public:
-    /// Where triangles meet: a place where an outline may be drawn.
-    struct Edge {
-        static constexpr std::uint32_t kOpen = UINT32_MAX;
-
+    /// One side of a triangle.
+    struct Side {
+        std::uint32_t triangle = 0;
         std::uint32_t from = 0;
         std::uint32_t to = 0;
-        std::uint32_t triangle = 0;
-        /// The triangle on the other side, or kOpen at the rim of a surface.
-        std::uint32_t neighbour = kOpen;
-        /// The surface folds here, so the edge is inked wherever it shows.
-        bool sharp = false;
+    };
+
+    /// Where two triangles meet: a place where an outline may be drawn.
+    struct Edge {
+        Side side;
+        /// The same as `side` at the rim of a surface.
+        Side other;
+        /// The surface folds or ends here, so the edge is inked wherever it shows.
+        bool sharp = true;
+        bool dividesColors = false;
+
+        bool isOpen() const { return side.triangle == other.triangle; }
     };
 
     /// Throws std::invalid_argument if a triangle names a vertex that is not there.

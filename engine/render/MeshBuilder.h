@@ -28,7 +28,7 @@ struct ProfilePoint {
 /// Shapes are centred on their placement, with y as their axis.
 class MeshBuilder {
 public:
-    /// Segments of a full turn: enough for a piece a fifth of the screen wide.
+    /// Segments of a full turn: enough for a piece a fifth of the screen wide; give a larger one more.
     static constexpr int kSegments = 32;
 
     MeshBuilder& color(Color color);

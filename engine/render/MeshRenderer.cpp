@@ -7,6 +7,15 @@
 #include "engine/scene/Node.h"
 
 namespace brenvale {
+namespace {
+
+MeshPainter::Job jobOf(const MeshRenderer& renderer) {
+    return {renderer.mesh().get(), renderer.sharedMaterials(), renderer.node().localToWorld(),
+            renderer.blendWeight() / MeshRenderer::kFullBlendWeight,
+            renderer.pass() == Renderer::Pass::Translucent};
+}
+
+}  // namespace
 
 MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
     : mesh_(std::move(mesh)) {
@@ -28,9 +37,11 @@ Bounds MeshRenderer::bounds() const {
 }
 
 void MeshRenderer::draw(DrawList& list, const View& /*view*/) const {
-    if (!mesh_) return;
-    RenderSystem::current().meshPainter.paint(
-        list, {*mesh_, sharedMaterials(), node().localToWorld(), blendWeight_ / kFullBlendWeight});
+    if (mesh_) RenderSystem::current().meshPainter.paint(list, jobOf(*this));
+}
+
+void MeshRenderer::feather(DrawList& list) const {
+    if (mesh_) RenderSystem::current().meshPainter.feather(list, jobOf(*this));
 }
 
 Renderer::Pass MeshRenderer::pass() const {

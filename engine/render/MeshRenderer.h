@@ -25,6 +25,7 @@ public:
 
     Bounds bounds() const override;
     void draw(DrawList& list, const View& view) const override;
+    void feather(DrawList& list) const override;
     Pass pass() const override;
     AtlasPage page() const override { return sharedMaterial().sprite.page(); }
 

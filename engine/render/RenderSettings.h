@@ -13,6 +13,7 @@ public:
     static void setRenderScale(float scale);
 
     /// Samples a pixel in views that show meshes: 1 (off), 2, 4 or 8. The device gives the nearest it has.
+    /// With 1, and with 2 on a software device, the edges of meshes are feathered instead.
     static int multisampling();
     static void setMultisampling(int samples);
 

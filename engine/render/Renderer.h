@@ -27,9 +27,9 @@ public:
     enum class Pass {
         /// Blended in sorting order, with soft edges of its own.
         Flat,
-        /// Blended in sorting order; its edges need multisampling.
+        /// Blended in sorting order, with hard edges.
         Translucent,
-        /// Writes depth; its edges need multisampling.
+        /// Writes depth, with hard edges.
         Solid,
     };
 
@@ -56,6 +56,8 @@ public:
     virtual Bounds bounds() const = 0;
     /// Adds triangles in world space. Must not change the scene.
     virtual void draw(DrawList& list, const View& view) const = 0;
+    /// Softens the hard edges of what draw() added. Called in sorting order in a view with no multisampling.
+    virtual void feather(DrawList& /*list*/) const {}
     virtual Pass pass() const { return Pass::Flat; }
     /// The atlas page that it is mostly drawn from, if known: solid renderers are grouped by it.
     virtual AtlasPage page() const { return {}; }

@@ -19,6 +19,8 @@ struct View {
     float nearClip = -1;
     float farClip = 1;
     float pixelHeight = 2;
+    /// Whether the device smooths hard edges; if not, they are feathered.
+    bool multisampled = false;
 
     /// A view in which a unit is a pixel, counted from the lower left corner.
     static View ofPixels(float width, float height);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/render/Texture.h"
 #include "engine/render/internal/OffscreenContext.h"
@@ -14,6 +15,12 @@ namespace {
 std::unique_ptr<Device>& theDevice() {
     static auto& device = *new std::unique_ptr<Device>();
     return device;
+}
+
+bool drawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (name == nullptr) throw GraphicsError("Cannot draw: no OpenGL ES 3 context is current.");
+    return std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr;
 }
 
 void setEnabled(GLenum feature, bool enabled) {
@@ -94,7 +101,8 @@ void Device::releaseWindowContext() {
     theDevice().reset();
 }
 
-Device::Device(std::unique_ptr<OffscreenContext> context) : context_(std::move(context)) {
+Device::Device(std::unique_ptr<OffscreenContext> context)
+    : context_(std::move(context)), isSoftware_(drawsInSoftware()) {
     glBindVertexArray(vertexArray_.name());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());

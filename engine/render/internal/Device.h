@@ -34,6 +34,9 @@ public:
     /// Paints a list. If it writes depth, the region's depth buffer is cleared and used.
     void paint(const DrawList& list, const Region& region, Orientation orientation);
 
+    /// A software device has no two-sample mode and takes twice as long with four, so there 2 means 1.
+    int affordableSamples(int wanted) const { return isSoftware_ && wanted <= 2 ? 1 : wanted; }
+
     /// A surface for passing uses, valid until the next call.
     Region scratch(int width, int height) { return scratch_.prepare({width, height}); }
 
@@ -47,6 +50,7 @@ private:
     void apply(const Brush& brush, const ClipMatrix& toClip);
 
     std::unique_ptr<OffscreenContext> context_;
+    bool isSoftware_;
     GlObject vertexArray_{glGenVertexArrays, glDeleteVertexArrays};
     GlObject vertexBuffer_{glGenBuffers, glDeleteBuffers};
     GlObject indexBuffer_{glGenBuffers, glDeleteBuffers};

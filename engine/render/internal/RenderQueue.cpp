@@ -30,17 +30,18 @@ void RenderQueue::reset(const View& view, std::span<const Ref<SortingGroup>> gro
 
 void RenderQueue::add(const Renderer& renderer) {
     const Renderer::Pass pass = renderer.pass();
-    hasHardEdges_ = hasHardEdges_ || pass != Renderer::Pass::Flat;
-    Item item{{}, &renderer};
-    if (pass == Renderer::Pass::Solid && hasDepthBuffer_) {
-        // The depth buffer does the sorting; this order only keeps the draw calls few.
-        item.ranks[0] = {renderer.order(), renderer.page().id, renderer.serial()};
-        solid_.push_back(item);
-    } else {
-        const std::size_t level = groups_.empty() ? 0 : rankGroups(&renderer.node(), item);
-        item.ranks[level] = rankOf(renderer, renderer.order());
-        blended_.push_back(item);
-    }
+    const bool isHard = pass != Renderer::Pass::Flat;
+    const bool isSolid = pass == Renderer::Pass::Solid && hasDepthBuffer_;
+    hasHardEdges_ = hasHardEdges_ || isHard;
+    // The depth buffer sorts solids; this order only keeps their draw calls few.
+    if (isSolid)
+        solid_.push_back({{Rank{renderer.order(), renderer.page().id, renderer.serial()}}, &renderer});
+
+    Item item{.renderer = &renderer, .draws = !isSolid, .feathers = isHard && !view_.multisampled};
+    if (!item.draws && !item.feathers) return;
+    const std::size_t level = groups_.empty() ? 0 : rankGroups(&renderer.node(), item);
+    item.ranks[level] = rankOf(renderer, renderer.order());
+    blended_.push_back(item);
 }
 
 RenderQueue::Rank RenderQueue::rankOf(const Component& component, int order) const {
@@ -66,7 +67,10 @@ void RenderQueue::draw(std::vector<Item>& items, DrawList& list) const {
     std::ranges::sort(items, [](const Item& a, const Item& b) { return a.ranks < b.ranks; });
     for (const Item& item : items) {
         list.setWritesDepth(&items == &solid_);
-        guarded(item.renderer, [&] { item.renderer->draw(list, view_); });
+        guarded(item.renderer, [&] {
+            if (item.draws) item.renderer->draw(list, view_);
+            if (item.feathers) item.renderer->feather(list);
+        });
     }
 }
 

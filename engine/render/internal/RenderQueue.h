@@ -37,6 +37,8 @@ private:
         /// From the outermost group inward.
         std::array<Rank, kLevels> ranks{};
         const Renderer* renderer = nullptr;
+        bool draws = true;
+        bool feathers = false;
     };
 
     Rank rankOf(const Component& component, int order) const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/FrameDrawer.h"
+#include "engine/render/Material.h"
 
 namespace brenvale {
 namespace {
@@ -28,6 +29,7 @@ void main() {
 constexpr const char* kFragmentSource = R"(
 precision highp float;
 uniform sampler2D picture;
+uniform vec3 shade;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
@@ -35,8 +37,7 @@ out vec4 pixel;
 
 // Keeps to the larger mipmap until it is almost twice too large, since the smaller one would look soft.
 const float kMipmapBias = -0.35;
-const vec3 kShade = vec3(0.80, 0.77, 0.85);
-const float kHighlight = 0.55;
+const float kHighlight = 0.6;
 
 void main() {
     pixel = vColor;
@@ -47,7 +48,7 @@ void main() {
 #ifdef LIT
     vec2 edge = vec2(vLight.x, 1.0 - dot(vLight.yz, vLight.yz));
     vec2 band = clamp(edge / (fwidth(edge) + 1e-6) + 0.5, 0.0, 1.0);
-    pixel.rgb *= mix(vec3(1.0), kShade, band.x);
+    pixel.rgb *= mix(vec3(1.0), shade, band.x);
     pixel.rgb = mix(pixel.rgb, pixel.aaa, band.y * kHighlight);
 #endif
 }
@@ -90,6 +91,9 @@ void Shaders::use(const Brush& brush, const ClipMatrix& toClip) {
     if (program.name == 0) {
         program.name = link(brush);
         program.toClip = glGetUniformLocation(program.name, "toClip");
+        glUseProgram(program.name);
+        glUniform3f(glGetUniformLocation(program.name, "shade"), Material::kShade.r, Material::kShade.g,
+                    Material::kShade.b);
     }
     glUseProgram(program.name);
     glUniformMatrix4fv(program.toClip, 1, GL_TRUE, toClip.data());

@@ -52,7 +52,8 @@ TEST_F(FrameDrawerTest, BarsAndRenderScaleMoveNothingAndOverlaysStaySharpAndClip
         list.setClip(Rect{11, 10, 20, 20});
         list.addSprite({{}, {0, 0}, {100, 200}, Color::blue()}, {});
     });
-    for (const float scale : {1.0f, 0.5f}) {
+    for (const auto& [scale, samples] : {std::pair{1.0f, 1}, {0.5f, 1}, {1.0f, 4}, {0.5f, 8}}) {
+        RenderSettings::setMultisampling(samples);
         RenderSettings::setRenderScale(scale);
         drawer.draw(160, 200, {30, 0, 100, 200});
         picture = drawer.read();

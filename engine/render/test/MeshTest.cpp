@@ -43,7 +43,7 @@ TEST(MeshBuilderTest, SolidsAreClosedFaceOutwardAndFoldOnlyAtTheirEdges) {
         SCOPED_TRACE(each.name);
         const auto mesh = each.shape.build();
         EXPECT_NEAR(volumeOf(*mesh), each.volume, each.volume * 0.03f);
-        EXPECT_EQ(std::ranges::count(mesh->edges(), Mesh::Edge::kOpen, &Mesh::Edge::neighbour), 0);
+        EXPECT_TRUE(std::ranges::none_of(mesh->edges(), &Mesh::Edge::isOpen));
         EXPECT_EQ(std::ranges::count(mesh->edges(), true, &Mesh::Edge::sharp), each.folds);
     }
 }
@@ -83,6 +83,18 @@ TEST_F(MeshTest, TheOutlineWeighsTheSameNearAndFar) {
         float inked = 0;
         for (int x = 0; x < 50; ++x) inked += (1 - picture.at(x, 100).toColor().r) / (1 - Material::kInk.r);
         EXPECT_NEAR(inked, 4, 0.3f);
+    }
+}
+
+TEST_F(MeshTest, SlantedEdgesAreSmoothOverASpriteWithOrWithoutMultisampling) {
+    addSquare(makeNode("Backdrop").at({0, 0, 5}).scaled(20), Color::white());
+    makeNode("Box").turned(10).add<MeshRenderer>(MeshBuilder().box({6, 6, 1}).build(),
+                                                 Material::unlit(Color::black()));
+    for (const int samples : {1, 4}) {
+        RenderSettings::setMultisampling(samples);
+        draw();
+        const auto isGrey = [](Color32 pixel) { return pixel.r > 40 && pixel.r < 215; };
+        EXPECT_GT(std::ranges::count_if(picture.pixels, isGrey), 120) << samples;
     }
 }
 
