@@ -28,6 +28,8 @@ public:
     std::string plainText() const;
 
     const TextLayout& layout(Rect box) const;
+    /// The lines, with room for the outline and for strokes that reach beyond their letter's place.
+    Rect paintedArea(Rect box) const;
     /// `pixelsPerUnit` is how many screen pixels a local unit covers; it chooses the glyphs' resolution.
     void draw(DrawList& list, Rect box, const Mat4& transform, float pixelsPerUnit, Color color) const;
 

@@ -38,7 +38,6 @@ public:
     void onAttach() override;
     void onCreate() override { fitScreen(); }
     void onEnable() override;
-    void onDisable() override;
 
 private:
     bool isNested() const;

@@ -67,12 +67,13 @@ private:
         return component.isActiveAndEnabled() ? dynamic_cast<Handler*>(&component) : nullptr;
     }
 
-    UiPointer& pointer(int id);
+    UiPointer* findPointer(int id) const;
+    UiPointer& movePointer(int id, Vec2 position);
     void followFingers();
     void followMouse();
     void press(UiPointer& pointer);
 
-    std::vector<Ref<Canvas>> canvases_;  // The enabled ones, in the order of enabling.
+    std::vector<Ref<Canvas>> canvases_;  // All of them, the last enabled last.
     std::vector<std::unique_ptr<UiPointer>> pointers_;
     Ref<Node> lastPressed_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/content/Sprite.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 
 namespace brenvale {
@@ -38,12 +39,10 @@ public:
     Rect paintedArea() const override;
 
 private:
-    enum class Mode : std::uint8_t { Stretched, Sliced, Tiled };
-
     void drawFilled(DrawList& list, Color color) const;
 
     Sprite sprite_;
-    Mode mode_ = Mode::Stretched;
+    SpriteFill mode_ = SpriteFill::Stretched;
     float pictureScale_ = 1;
     bool keepsAspect_ = false;
     FillFrom fillFrom_ = FillFrom::Left;

@@ -43,24 +43,27 @@ public:
 private:
     struct Drag {
         std::shared_ptr<const PointerEvent> pointer;
+        bool followsPointer = false;  // Not so for an event made by hand.
         float startY = 0;
         float startOffset = 0;
         float lastOffset = 0;
     };
 
+    /// The content's parent.
+    const UiRect& window() const;
     /// How far the content's top is above the view's; from 0 to range() when no end is stretched.
     float offset() const;
     void setOffset(float offset);
     float range() const;
-    float overshoot(float offset) const;
+    float overshoot() const;
     bool isDraggedBy(const PointerEvent& pointer) const;
     void measureDrag(float seconds);
+    void followWheel(float seconds);
     void coast(float seconds);
     void springBack(float seconds);
     void placeThumb();
     void stop();
 
-    Ref<UiRect> view_;
     Ref<UiRect> content_;
     Ref<UiRect> thumb_;
     std::optional<Drag> drag_;

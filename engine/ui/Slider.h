@@ -37,7 +37,8 @@ public:
 
 private:
     const UiRect& track() const;
-    void follow(const PointerEvent& pointer);
+    /// 0 at the track's left end and 1 at its right; not clamped.
+    float shareAt(Vec2 screenPoint) const;
     void letGo();
 
     Ref<UiRect> handle_;
@@ -47,7 +48,7 @@ private:
     float value_ = 0;
     bool wholeNumbers_ = false;
     std::optional<int> holder_;  // The pointer that holds it.
-    float grabOffset_ = 0;       // Pixels from that pointer to the handle, when it landed on the handle.
+    float grabOffset_ = 0;       // Keeps a handle that was grabbed off its middle from jumping.
 };
 
 }  // namespace brenvale

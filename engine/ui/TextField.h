@@ -40,10 +40,12 @@ public:
     void onDisable() override { setFocus(false); }
 
 private:
-    void takeKeys();
+    void takeArrows();
+    void takeTyping();
     void type(char32_t code, std::u32string& codes);
     void commit(const std::u32string& codes);
-    Vec2 caretOrigin(std::size_t index) const;
+    void moveCaret(std::size_t index);
+    Vec2 caretMiddle(std::size_t index) const;
     std::size_t indexNearest(Vec2 labelPoint) const;
     void showCaret();
 

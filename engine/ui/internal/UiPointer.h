@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/PointerEvent.h"
+
+namespace brenvale {
+
+/// One finger from landing to lifting, or the mouse: what it is over, presses and drags.
+class UiPointer {
+public:
+    UiPointer(int id, Vec2 position);
+
+    const PointerEvent& event() const { return *event_; }
+    /// A lifted finger, kept until the next frame to answer questions about it.
+    bool isGone() const { return gone_; }
+
+    /// Call first in each frame. `over` is the topmost graphic's node at that position.
+    void moveTo(Vec2 position, Ref<Node> over);
+    void press();
+    /// Does nothing unless it is pressed.
+    void release();
+    void turnWheel(Vec2 notches);
+    /// A finger's end. A cancelled one clicks nothing.
+    void lift(bool cancelled);
+
+private:
+    void hover(Ref<Node> over);
+    void drag();
+    void beginDrag();
+
+    std::shared_ptr<PointerEvent> event_;
+    std::vector<Ref<Node>> hovered_;  // From the graphic up to the root.
+    Ref<Node> pressed_;
+    Ref<Node> dragged_;
+    bool mayClick_ = false;
+    bool gone_ = false;
+};
+
+}  // namespace brenvale
