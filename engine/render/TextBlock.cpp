@@ -19,15 +19,20 @@ struct Coat {
     Color32 color;
 };
 
-void addGlyph(DrawList& list, const AtlasGlyph& glyph, const TextLayout::Character& character, const Coat& coat) {
+void addGlyph(DrawList& list, const AtlasGlyph& glyph, const TextLayout::Character& character,
+              const Coat& coat) {
     const auto corner = [&](float x, float y, float u, float v) {
-        return Vertex{coat.transform.transformPoint(character.origin + Vec2{x, y} * character.size), {u, v}, coat.color};
+        return Vertex{coat.transform.transformPoint(character.origin + Vec2{x, y} * character.size),
+                      {u, v},
+                      coat.color};
     };
     const Rect& quad = glyph.quad;
     const Vec2 low = glyph.uvLowerLeft;
     const Vec2 high = glyph.uvUpperRight;
-    list.addQuad(Brush(*glyph.page), {corner(quad.x, quad.y, low.x, low.y), corner(quad.xMax(), quad.y, high.x, low.y),
-                                      corner(quad.xMax(), quad.yMax(), high.x, high.y), corner(quad.x, quad.yMax(), low.x, high.y)});
+    list.addQuad(
+        Brush(*glyph.page),
+        {corner(quad.x, quad.y, low.x, low.y), corner(quad.xMax(), quad.y, high.x, low.y),
+         corner(quad.xMax(), quad.yMax(), high.x, high.y), corner(quad.x, quad.yMax(), low.x, high.y)});
 }
 
 void paint(DrawList& list, const TextLayout& layout, const Coat& coat) {
@@ -55,7 +60,8 @@ std::string TextBlock::plainText() const {
 }
 
 const TextLayout& TextBlock::layout(Rect box) const {
-    if (!cache_ || cache_->style != style || cache_->box != box) cache_ = Cache{style, box, TextLayout::of(text_, style, box)};
+    if (!cache_ || cache_->style != style || cache_->box != box)
+        cache_ = Cache{style, box, TextLayout::of(text_, style, box)};
     return cache_->layout;
 }
 
@@ -65,7 +71,8 @@ Rect TextBlock::paintedArea(Rect box) const {
     return Rect::fromMinMax(lines.min() - room, lines.max() + room);
 }
 
-void TextBlock::draw(DrawList& list, Rect box, const Mat4& transform, float pixelsPerUnit, Color color) const {
+void TextBlock::draw(DrawList& list, Rect box, const Mat4& transform, float pixelsPerUnit,
+                     Color color) const {
     if (!(color.a > 0 && pixelsPerUnit > 0)) return;
     const TextLayout& placed = layout(box);
     if (outlineWidth > 0) {

@@ -87,7 +87,8 @@ private:
 
     Vec2 extent() const {
         Vec2 size;
-        for (const Line& line : lines_) size = {std::max(size.x, line.width), size.y + line.size * style_.lineSpacing};
+        for (const Line& line : lines_)
+            size = {std::max(size.x, line.width), size.y + line.size * style_.lineSpacing};
         return size;
     }
 

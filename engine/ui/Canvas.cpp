@@ -44,7 +44,8 @@ void Canvas::drawOverlay(DrawList& list) {
     fitScreen();
     GraphicWalk::run(*this, [&list](const Graphic& graphic, const GraphicContext& context) {
         const Color color = graphic.color().withAlpha(graphic.color().a * context.alpha);
-        if (color.a <= 0 || !context.window().overlaps(graphic.rect().screenBounds(graphic.paintedArea()))) return;
+        if (color.a <= 0 || !context.window().overlaps(graphic.rect().screenBounds(graphic.paintedArea())))
+            return;
         list.setClip(context.clip);
         graphic.draw(list, color);
     });

@@ -59,7 +59,8 @@ void EventSystem::beginFrame() {
 }
 
 UiPointer* EventSystem::findPointer(int id) const {
-    const auto found = std::ranges::find(pointers_, id, [](const auto& pointer) { return pointer->event().pointerId; });
+    const auto found =
+        std::ranges::find(pointers_, id, [](const auto& pointer) { return pointer->event().pointerId; });
     return found != pointers_.end() ? found->get() : nullptr;
 }
 

@@ -74,7 +74,8 @@ Rect Image::paintedArea() const {
     const Rect area = rect().area();
     if (!keepsAspect_ || !sprite_) return area;
     const Vec2 natural = sprite_.size();
-    return Rect::fromCenter(area.center(), natural * std::min(area.width / natural.x, area.height / natural.y));
+    return Rect::fromCenter(area.center(),
+                            natural * std::min(area.width / natural.x, area.height / natural.y));
 }
 
 void Image::draw(DrawList& list, Color color) const {
@@ -83,7 +84,8 @@ void Image::draw(DrawList& list, Color color) const {
     if (fillAmount_ < 1) {
         drawFilled(list, color);
     } else {
-        list.addSprite({sprite_, area.min(), area.max(), color, mode_, kUnitsPerPictureUnit * pictureScale_}, node().localToWorld());
+        list.addSprite({sprite_, area.min(), area.max(), color, mode_, kUnitsPerPictureUnit * pictureScale_},
+                       node().localToWorld());
     }
 }
 
@@ -94,7 +96,8 @@ void Image::drawFilled(DrawList& list, Color color) const {
     const std::uint32_t first = list.nextVertex();
     for (const Vec2 point : shownPart(fillFrom_, fillAmount_)) {
         const Vec2 uv = info.uvLowerLeft + scale(info.uvUpperRight - info.uvLowerLeft, point);
-        const std::uint32_t added = list.addVertex({node().toWorld(area.min() + scale(area.size(), point)), uv, Color32::from(color)});
+        const std::uint32_t added = list.addVertex(
+            {node().toWorld(area.min() + scale(area.size(), point)), uv, Color32::from(color)});
         if (added >= first + 2) list.joinTriangle(first, added - 1, added);
     }
 }

@@ -59,14 +59,16 @@ void ScrollView::onDragPossible(const PointerEvent& /*pointer*/) {
 void ScrollView::onBeginDrag(const PointerEvent& pointer) {
     if (drag_ || !content_ || !isActiveAndEnabled()) return;
     stop();
-    drag_ = Drag{pointer.share(), pointer.dragging, window().screenToLocal(pointer.position).y, offset(), offset()};
+    drag_ = Drag{pointer.share(), pointer.dragging, window().screenToLocal(pointer.position).y, offset(),
+                 offset()};
 }
 
 void ScrollView::onDrag(const PointerEvent& pointer) {
     if (!isDraggedBy(pointer) || !content_) return;
     const float wanted = drag_->startOffset + window().screenToLocal(pointer.position).y - drag_->startY;
     // A list caught while it was still stretched must not jump, so only further pull is resisted.
-    const float allowed = clamp(wanted, std::min(0.0f, drag_->startOffset), std::max(range(), drag_->startOffset));
+    const float allowed =
+        clamp(wanted, std::min(0.0f, drag_->startOffset), std::max(range(), drag_->startOffset));
     setOffset(allowed + stretched(wanted - allowed, window().size().y));
 }
 

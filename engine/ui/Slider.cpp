@@ -39,7 +39,9 @@ Slider& Slider::setValueSilently(float value) {
     value_ = clamp(wholeNumbers_ ? std::round(value) : value, minimum_, maximum_);
     const float share = normalizedValue();
     if (fill_) fill_->setAnchorMax(fill_->anchorMax().withX(share));
-    if (handle_) handle_->setAnchorMin(handle_->anchorMin().withX(share)).setAnchorMax(handle_->anchorMax().withX(share));
+    if (handle_)
+        handle_->setAnchorMin(handle_->anchorMin().withX(share))
+            .setAnchorMax(handle_->anchorMax().withX(share));
     return *this;
 }
 

@@ -28,9 +28,12 @@ void TextField::onAttach() {
     window_->add<RectMask>();
     const float caretRoom = kCaretWidth * fontSize_;
     const Margins sides{caretRoom, 0, caretRoom, 0};
-    placeholder_ = window_->child("Placeholder").fill(sides).add<UiText>("", fontSize_, color_.withAlpha(kPlaceholderAlpha));
+    placeholder_ = window_->child("Placeholder")
+                       .fill(sides)
+                       .add<UiText>("", fontSize_, color_.withAlpha(kPlaceholderAlpha));
     label_ = window_->child("Label").fill(sides).add<UiText>("", fontSize_, color_)->setMarkup(false);
-    caret_ = label_->rect().child("Caret").pin(Anchor::kCenter, {}, {caretRoom, fontSize_}).add<Image>(color_);
+    caret_ =
+        label_->rect().child("Caret").pin(Anchor::kCenter, {}, {caretRoom, fontSize_}).add<Image>(color_);
     caret_->setTouchTarget(false).setEnabled(false);
     setMultiLine(true);
 }
@@ -51,7 +54,8 @@ TextField& TextField::setLimit(int characters) {
 TextField& TextField::setMultiLine(bool multiLine) {
     multiLine_ = multiLine;
     for (const Ref<UiText>& each : {label_, placeholder_})
-        each->setWraps(multiLine).setAlign(TextAlign::Left, multiLine ? TextVerticalAlign::Top : TextVerticalAlign::Middle);
+        each->setWraps(multiLine).setAlign(TextAlign::Left,
+                                           multiLine ? TextVerticalAlign::Top : TextVerticalAlign::Middle);
     return *this;
 }
 
@@ -92,7 +96,8 @@ void TextField::takeArrows() {
     const Vec2 line{0, fontSize_ * label_->style().lineSpacing};
     const Vec2 here = caretMiddle(caretIndex_);
     if (Input::keyWentDown(Key::Left) && caretIndex_ > 0) moveCaret(caretIndex_ - 1);
-    if (Input::keyWentDown(Key::Right) && caretIndex_ < label_->layout().characters.size()) moveCaret(caretIndex_ + 1);
+    if (Input::keyWentDown(Key::Right) && caretIndex_ < label_->layout().characters.size())
+        moveCaret(caretIndex_ + 1);
     if (Input::keyWentDown(Key::Up)) moveCaret(indexNearest(here + line));
     if (Input::keyWentDown(Key::Down)) moveCaret(indexNearest(here - line));
 }
@@ -157,12 +162,14 @@ std::size_t TextField::indexNearest(Vec2 labelPoint) const {
 void TextField::showCaret() {
     const Vec2 middle = caretMiddle(caretIndex_);
     caret_->rect().setAnchoredPosition(middle);
-    caret_->setEnabled(focused_ && std::fmod(Time::realNow() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2);
+    caret_->setEnabled(focused_ &&
+                       std::fmod(Time::realNow() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2);
 
     const Vec2 reach = (window_->size() - caret_->rect().size()) / 2;
     const Vec2 slide = label_->rect().anchoredPosition();
-    label_->rect().setAnchoredPosition(multiLine_ ? Vec2{0, clamp(slide.y, -reach.y - middle.y, reach.y - middle.y)}
-                                                  : Vec2{clamp(slide.x, -reach.x - middle.x, reach.x - middle.x), 0});
+    label_->rect().setAnchoredPosition(
+        multiLine_ ? Vec2{0, clamp(slide.y, -reach.y - middle.y, reach.y - middle.y)}
+                   : Vec2{clamp(slide.x, -reach.x - middle.x, reach.x - middle.x), 0});
 }
 
 }  // namespace brenvale

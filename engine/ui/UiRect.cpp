@@ -87,7 +87,8 @@ Rect UiRect::anchorSpan() const {
     const Ref<UiRect> outer = parent ? parent->get<UiRect>() : nullptr;
     if (!outer) return {};
     const Rect room = outer->area_;
-    return Rect::fromMinMax(room.min() + scale(room.size(), anchorMin_), room.min() + scale(room.size(), anchorMax_));
+    return Rect::fromMinMax(room.min() + scale(room.size(), anchorMin_),
+                            room.min() + scale(room.size(), anchorMax_));
 }
 
 UiRect& UiRect::layOut() {

@@ -20,9 +20,12 @@ bool shows(const Component& label, const std::string& text, float alpha) {
 
 void addWorldTexts(const Camera& camera, std::vector<VisibleText>& found) {
     for (const Ref<WorldText>& label : world().findAll<WorldText>()) {
-        if (!shows(*label, label->text(), label->color().a) || !camera.layerMask().contains(label->node().layer())) continue;
+        if (!shows(*label, label->text(), label->color().a) ||
+            !camera.layerMask().contains(label->node().layer()))
+            continue;
         const Vec3 middle = camera.worldToViewport(label->bounds().center());
-        if (middle.z > 0 && Rect{0, 0, 1, 1}.contains(middle.xy())) found.push_back({label->plainText(), middle.xy()});
+        if (middle.z > 0 && Rect{0, 0, 1, 1}.contains(middle.xy()))
+            found.push_back({label->plainText(), middle.xy()});
     }
 }
 

@@ -43,7 +43,8 @@ void thicken(FT_Library library, OwnedGlyph& glyph, float pixels) {
 
 GlyphBitmap copyOf(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& source = glyph.bitmap;
-    GlyphBitmap copy{static_cast<int>(source.width), static_cast<int>(source.rows), glyph.left, glyph.top, {}};
+    GlyphBitmap copy{
+        static_cast<int>(source.width), static_cast<int>(source.rows), glyph.left, glyph.top, {}};
     for (std::ptrdiff_t row = 0; row < copy.height; ++row) {
         const unsigned char* start = source.buffer + row * source.pitch;
         copy.coverage.insert(copy.coverage.end(), start, start + copy.width);
@@ -60,7 +61,8 @@ Font& Font::shared() {
 
 Font::Font() : library_(startLibrary(), &FT_Done_FreeType) {
     const std::string path = Content::fontPath();
-    if (FT_New_Face(library_.get(), path.c_str(), 0, &face_) != 0) throw ContentError("cannot read the font " + path);
+    if (FT_New_Face(library_.get(), path.c_str(), 0, &face_) != 0)
+        throw ContentError("cannot read the font " + path);
 }
 
 unsigned Font::glyphIndex(char32_t code) const {
@@ -71,7 +73,8 @@ unsigned Font::glyphIndex(char32_t code) const {
 float Font::advance(char32_t code) {
     const auto [entry, isNew] = advances_.try_emplace(code, 0.0f);
     if (isNew && FT_Load_Glyph(face_, glyphIndex(code), FT_LOAD_NO_SCALE) == 0)
-        entry->second = static_cast<float>(face_->glyph->metrics.horiAdvance) / static_cast<float>(face_->units_per_EM);
+        entry->second =
+            static_cast<float>(face_->glyph->metrics.horiAdvance) / static_cast<float>(face_->units_per_EM);
     return entry->second;
 }
 

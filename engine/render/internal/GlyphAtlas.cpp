@@ -45,7 +45,8 @@ int GlyphAtlas::rungFor(float pixelSize) {
 
 const AtlasGlyph& GlyphAtlas::glyph(char32_t code, int rung, float spread) {
     const int spreadSteps = roundToInt(clamp(spread, 0, kWidestSpread) * kSpreadSteps);
-    const std::uint64_t key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(rung << 16 | spreadSteps);
+    const std::uint64_t key =
+        std::uint64_t{code} << 32 | static_cast<std::uint64_t>(rung << 16 | spreadSteps);
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
     const float pixelSize = std::exp2(static_cast<float>(rung) / 2);
@@ -60,10 +61,12 @@ AtlasGlyph GlyphAtlas::store(const GlyphBitmap& bitmap, float pixelSize) {
 
     Shelf& shelf = shelfFor(width, height);
     const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + width);
-    shelf.page->setPixels(x + kPadding, shelf.top + kPadding, bitmap.width, bitmap.height, whitePixels(bitmap));
+    shelf.page->setPixels(x + kPadding, shelf.top + kPadding, bitmap.width, bitmap.height,
+                          whitePixels(bitmap));
 
     const Vec2 lowerLeft = toVec2(bitmap.left - kPadding, bitmap.top + kPadding - height);
-    return {shelf.page, Rect::fromMinMax(lowerLeft / pixelSize, (lowerLeft + toVec2(width, height)) / pixelSize),
+    return {shelf.page,
+            Rect::fromMinMax(lowerLeft / pixelSize, (lowerLeft + toVec2(width, height)) / pixelSize),
             toVec2(x, shelf.top + height) / kPageSide, toVec2(x + width, shelf.top) / kPageSide};
 }
 

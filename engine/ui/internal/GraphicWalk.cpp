@@ -39,11 +39,13 @@ bool GraphicWalk::apply(const UiRect& rect, GraphicContext& context) {
         context.alpha *= rect.group_->alpha();
         context.blocksPointers = context.blocksPointers && rect.group_->blocksPointers();
     }
-    if (rect.mask_ && rect.mask_->isEnabled()) context.clip = intersection(context.window(), rect.screenBounds());
+    if (rect.mask_ && rect.mask_->isEnabled())
+        context.clip = intersection(context.window(), rect.screenBounds());
     return !rect.canvas_ || rect.canvas_->isEnabled();
 }
 
-void GraphicWalk::descend(const Node& node, const Canvas& layer, GraphicContext context, const Visitor& visitor) {
+void GraphicWalk::descend(const Node& node, const Canvas& layer, GraphicContext context,
+                          const Visitor& visitor) {
     if (!node.isActiveInScene()) return;
     if (const Ref<UiRect> rect = node.get<UiRect>()) {
         const Canvas* canvas = rect->canvas_.get();

@@ -31,7 +31,8 @@ private:
     /// False when a disabled canvas hides the node.
     static bool inherit(Ref<Node> node, GraphicContext& context);
     static bool apply(const UiRect& rect, GraphicContext& context);
-    static void descend(const Node& node, const Canvas& layer, GraphicContext context, const Visitor& visitor);
+    static void descend(const Node& node, const Canvas& layer, GraphicContext context,
+                        const Visitor& visitor);
 };
 
 }  // namespace brenvale

@@ -59,13 +59,15 @@ void UiPointer::beginDrag() {
     event_->dragging = true;
     mayClick_ = false;
     EventSystem::send(dragged_, &DragHandler::onBeginDrag, *event_);
-    if (pressed_ != dragged_) EventSystem::send(std::exchange(pressed_, {}), &PressHandler::onPointerUp, *event_);
+    if (pressed_ != dragged_)
+        EventSystem::send(std::exchange(pressed_, {}), &PressHandler::onPointerUp, *event_);
 }
 
 void UiPointer::release() {
     const Ref<Node> pressed = std::exchange(pressed_, {});
     const Ref<Node> dragged = std::exchange(dragged_, {});
-    const bool clicks = mayClick_ && pressed && EventSystem::nearestHandler<PressHandler>(event_->over) == pressed;
+    const bool clicks =
+        mayClick_ && pressed && EventSystem::nearestHandler<PressHandler>(event_->over) == pressed;
     EventSystem::send(pressed, &PressHandler::onPointerUp, *event_);
     if (clicks) EventSystem::send(pressed, &PressHandler::onPointerClick, *event_);
     if (event_->dragging) EventSystem::send(dragged, &DragHandler::onEndDrag, *event_);
@@ -75,7 +77,8 @@ void UiPointer::release() {
 void UiPointer::turnWheel(Vec2 notches) {
     event_->wheel = notches;
     if (notches == Vec2::zero()) return;
-    EventSystem::send(EventSystem::nearestHandler<WheelHandler>(event_->over), &WheelHandler::onWheel, *event_);
+    EventSystem::send(EventSystem::nearestHandler<WheelHandler>(event_->over), &WheelHandler::onWheel,
+                      *event_);
 }
 
 void UiPointer::lift(bool cancelled) {
