@@ -77,7 +77,7 @@ void TextBlock::draw(DrawList& list, Rect box, const Mat4& transform, float pixe
     const TextLayout& placed = layout(box);
     if (outlineWidth > 0) {
         // The outline lies under the letters too, so it fades faster lest it darken them.
-        const Color ink = outlineColor.withAlpha(outlineColor.a * color.a * color.a);
+        const Color ink = outlineColor.withAlpha(outlineColor.a * color.a * color.a * color.a);
         paint(list, placed, {transform, pixelsPerUnit, outlineWidth * placed.scale, Color32::from(ink)});
     }
     paint(list, placed, {transform, pixelsPerUnit, 0, Color32::from(color)});

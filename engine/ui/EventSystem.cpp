@@ -42,11 +42,12 @@ Ref<Node> EventSystem::nodeAt(Vec2 screenPoint) const {
 }
 
 std::vector<Ref<Canvas>> EventSystem::layers() const {
+    const auto orderOf = [](const Ref<Canvas>& canvas) { return canvas->order(); };
     std::vector<Ref<Canvas>> found;
     for (const Ref<Canvas>& canvas : canvases_) {
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isLayer()) found.push_back(canvas);
+        if (canvas && canvas->isActiveAndEnabled() && canvas->isLayer())
+            found.insert(std::ranges::upper_bound(found, canvas->order(), {}, orderOf), canvas);
     }
-    std::ranges::stable_sort(found, {}, [](const Ref<Canvas>& canvas) { return canvas->order(); });
     return found;
 }
 

@@ -24,10 +24,10 @@ void TextField::onAttach() {
     Control::onAttach();
     node().add<Graphic>();
     const float margin = kMargin * fontSize_;
-    window_ = node().get<UiRect>()->child("Window").fill({margin, margin / 2, margin, margin / 2});
+    window_ = node().get<UiRect>()->child("Window").fill({margin, margin / 3, margin, margin / 3});
     window_->add<RectMask>();
     const float caretRoom = kCaretWidth * fontSize_;
-    const Margins sides{caretRoom, 0, caretRoom, 0};
+    const Margins sides{caretRoom, margin / 3, caretRoom, margin / 3};
     placeholder_ = window_->child("Placeholder")
                        .fill(sides)
                        .add<UiText>("", fontSize_, color_.withAlpha(kPlaceholderAlpha));
@@ -90,6 +90,7 @@ void TextField::onFrame() {
     takeArrows();
     takeTyping();
     showCaret();
+    slideToCaret();
 }
 
 void TextField::takeArrows() {
@@ -158,18 +159,21 @@ std::size_t TextField::indexNearest(Vec2 labelPoint) const {
     return nearest;
 }
 
-/// Places and blinks the caret, and slides the label as little as keeps the caret in the window.
 void TextField::showCaret() {
-    const Vec2 middle = caretMiddle(caretIndex_);
-    caret_->rect().setAnchoredPosition(middle);
-    caret_->setEnabled(focused_ &&
-                       std::fmod(Time::realNow() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2);
+    caret_->rect().setAnchoredPosition(caretMiddle(caretIndex_));
+    caret_->setEnabled(focused_ && std::fmod(Time::realNow() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2);
+}
 
-    const Vec2 reach = (window_->size() - caret_->rect().size()) / 2;
-    const Vec2 slide = label_->rect().anchoredPosition();
-    label_->rect().setAnchoredPosition(
-        multiLine_ ? Vec2{0, clamp(slide.y, -reach.y - middle.y, reach.y - middle.y)}
-                   : Vec2{clamp(slide.x, -reach.x - middle.x, reach.x - middle.x), 0});
+/// Slides the label as little as keeps the caret's line whole, and leaves no room unused after the text.
+void TextField::slideToCaret() {
+    UiRect& label = label_->rect();
+    const Vec2 caret = caretMiddle(caretIndex_);
+    const Vec2 reach = (label.size() - Vec2{0, label_->style().lineSpacing * fontSize_}) / 2;
+    const Vec2 excess = label_->layout().bounds.size() - label.size();
+    const Vec2 slide{std::max(label.anchoredPosition().x, std::min(0.0f, -excess.x)),
+                     std::min(label.anchoredPosition().y, std::max(0.0f, excess.y))};
+    label.setAnchoredPosition(multiLine_ ? Vec2{0, clamp(slide.y, -reach.y - caret.y, reach.y - caret.y)}
+                                         : Vec2{clamp(slide.x, -reach.x - caret.x, reach.x - caret.x), 0});
 }
 
 }  // namespace brenvale

@@ -48,6 +48,7 @@ private:
     Vec2 caretMiddle(std::size_t index) const;
     std::size_t indexNearest(Vec2 labelPoint) const;
     void showCaret();
+    void slideToCaret();
 
     float fontSize_;
     Color color_;
