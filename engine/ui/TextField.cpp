@@ -161,7 +161,8 @@ std::size_t TextField::indexNearest(Vec2 labelPoint) const {
 
 void TextField::showCaret() {
     caret_->rect().setAnchoredPosition(caretMiddle(caretIndex_));
-    caret_->setEnabled(focused_ && std::fmod(Time::realNow() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2);
+    caret_->setEnabled(focused_ &&
+                       std::fmod(Time::realNow() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2);
 }
 
 /// Slides the label as little as keeps the caret's line whole, and leaves no room unused after the text.

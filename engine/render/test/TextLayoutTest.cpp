@@ -1,7 +1,6 @@
-#include "engine/render/TextLayout.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/TextLayout.h"
 #include "engine/render/Utf8.h"
 
 namespace brenvale {
@@ -21,7 +20,8 @@ TEST(TextLayoutTest, BreaksLinesBetweenWordsAndInsideOnlyTooLongOnes) {
     const Rect box{0, 0, TextLayout::of("aa aa", {}, {}).bounds.width + 0.01f, 0};
     const std::pair<const char*, const char*> cases[] = {
         {"aa aa aa", "aa aa |aa"}, {"a\n\nà", "a\n|\n|à"}, {"a aaaaaa", "a |aaaa|aa"}, {"", ""}};
-    for (const auto& [text, lines] : cases) EXPECT_EQ(linesOf(TextLayout::of(text, {.wraps = true}, box)), lines);
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(linesOf(TextLayout::of(text, {.wraps = true}, box)), lines);
 }
 
 TEST(TextLayoutTest, AlignsToTheBox) {

@@ -1,7 +1,6 @@
-#include "engine/ui/EventSystem.h"
-
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/test/UiTest.h"

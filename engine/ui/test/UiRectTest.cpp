@@ -8,7 +8,8 @@ using UiRectTest = UiTest;
 TEST_F(UiRectTest, TheReferenceSizeFitsAndEdgesAreFollowedAtEveryAspect) {
     UiRect& bar = canvas->rect().child("Bar").alongTop(200, 20, 40);
     UiRect& corner = bar.child("Corner").pin(Anchor::kTopRight, {}, {10, 10});
-    for (const auto& [width, height, scale] : {std::tuple{540, 960, 0.5f}, {540, 1170, 0.5f}, {720, 960, 0.5f}, {1620, 2880, 1.5f}}) {
+    for (const auto& [width, height, scale] :
+         {std::tuple{540, 960, 0.5f}, {540, 1170, 0.5f}, {720, 960, 0.5f}, {1620, 2880, 1.5f}}) {
         Screen::setSize(width, height);
         runFrames();
         EXPECT_TRUE(isNear(canvas->rect().size(), Screen::size() / scale, 0.01f));
