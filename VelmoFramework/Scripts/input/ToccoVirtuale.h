@@ -37,6 +37,7 @@ public:
 
     void onFirstFrame() override;
     void onFrame() override;
+    void onDisable() override;
 
 private:
     void EndTouches(void (Touchable::*end)(ToccoRef));
