@@ -23,6 +23,13 @@ bool showsNothing() {
            !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// Outside a desktop session the Wayland library prints a complaint of its own when SDL tries it.
+void skipAbsentWayland() {
+    const bool session = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+    if (!session && std::string_view(SDL_GetPlatform()) == "Linux")
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+}
+
 WindowSize sizeFor(const CommandLine& options) {
     if (options.size) return *options.size;
     SDL_Rect room;
@@ -54,6 +61,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Brenvale");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    skipAbsentWayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
     if (showsNothing()) {
         SDL_Quit();
