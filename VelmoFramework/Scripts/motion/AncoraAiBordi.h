@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/Vec3.h"
+#include "engine/scene/Component.h"
+
+namespace brenvale {
+
+class Camera;
+
+/// Pins its node to edges of a camera's view. `left` wins over `right`, and `down` over `up`.
+class AncoraAiBordi : public Component {
+public:
+    /// The main camera when empty. Set it in a tree that brings its own: that one is not enabled yet when
+    /// this component is created.
+    Ref<Camera> telecamera;
+    /// Places the node when the component is created.
+    bool onStart = true;
+    bool onUpdate = false;
+    bool up = false;
+    bool down = false;
+    bool right = false;
+    bool left = false;
+    /// World units. It counts once, however often the node is placed.
+    Vec3 offset;
+
+    void Posiziona();
+
+    void onCreate() override { Prepara(); }
+    void onFirstFrame() override;
+    void onFrame() override;
+
+private:
+    void Prepara();
+
+    Vec3 offsetApplicato_;
+};
+
+}  // namespace brenvale
