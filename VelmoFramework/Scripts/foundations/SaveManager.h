@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "VelmoFramework/Scripts/foundations/PacchettoSalvataggio.h"
+
+namespace brenvale {
+
+enum class TipoPercorsoSalvataggio { Automatico, Portable, Manuale };
+
+/// One value for each key, in a file of its own. The folder is chosen once for each run of the app.
+/// A key that names its file directly may hold no path separator or NUL: it is refused with a warning.
+class SaveManager {
+public:
+    static constexpr std::string_view cartellaSalvataggio = "saveData";
+    static constexpr std::string_view estensione = ".dat";
+
+    /// Every other operation calls this first if nothing has yet.
+    static void Inizializza(TipoPercorsoSalvataggio percorsoSalvataggio = TipoPercorsoSalvataggio::Automatico,
+                            std::string_view percorsoManuale = {});
+    static std::string PrendiPercorsoSalvataggio();
+
+    /// T is a flag, a number, a text or a `Serializzabile` record. Returns what was written; on failure it
+    /// warns, returns nothing and leaves the earlier file as it was.
+    template <typename T>
+    static std::optional<std::string> Salva(std::string_view chiave, const T& valore,
+                                            bool valoreCriptato = true, bool nomeFileCriptato = false) {
+        if constexpr (std::is_same_v<T, DateTime>) AvvisaDateTime();
+        return Scrivi(chiave, VelmoFramework::ConvertiInStringa(chiave, valore, valoreCriptato),
+                      nomeFileCriptato);
+    }
+
+    /// The flags must be those it was saved with. A missing or damaged file gives the default.
+    template <typename T>
+    static VelmoFramework::Caricato<T> Carica(std::string_view chiave, bool valoreCriptato = true,
+                                              bool nomeFileCriptato = false) {
+        return VelmoFramework::ConvertiInOggetto<T>(Leggi(chiave, valoreCriptato, nomeFileCriptato));
+    }
+
+    // Unlike `Salva` and `Carica`, these two expect an encoded file name unless told otherwise.
+    static bool Esiste(std::string_view chiave, bool criptato = true);
+    static bool Cancella(std::string_view chiave, bool nomeFileCriptato = true);
+
+    /// Folders inside the save folder are left.
+    static void CancellaTutto();
+
+private:
+    static void AvvisaDateTime();
+    static std::optional<std::string> Scrivi(std::string_view chiave, std::string contenuto,
+                                             bool nomeFileCriptato);
+    /// The packet's JSON, or the empty text.
+    static std::string Leggi(std::string_view chiave, bool valoreCriptato, bool nomeFileCriptato);
+};
+
+}  // namespace brenvale
