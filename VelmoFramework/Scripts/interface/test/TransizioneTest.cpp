@@ -60,9 +60,9 @@ TEST_F(TransizioneTest, TheExitMovesInRealTimeButEndsInScaledTime) {
         made.animazioneUscita.MOVIMENTO = true;
         made.animazioneUscita.movimento.vettoreMovimento = {0, 5};
     });
-    pop->node().setPosition({7, 7});
     Time::setScale(0);
     runFrames();
+    pop->node().setPosition({7, 7});
     pop->Scompari([&] { notes += pop->node().isActive() ? "shown" : "hidden"; });
     runSeconds(1);
     EXPECT_TRUE(isNear(pop->node().position(), {1, 7}));
