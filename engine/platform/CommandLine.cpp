@@ -19,8 +19,8 @@ std::optional<int> parseSide(std::string_view text) {
 
 WindowSize requireSize(std::string_view text) {
     if (const std::optional<WindowSize> size = parseWindowSize(text)) return *size;
-    throw UsageError("--size needs WIDTHxHEIGHT, each from " + std::to_string(kShortestSide) + " to " +
-                     std::to_string(kLongestSide) + ", for example 540x960");
+    throw CommandLineError("--size needs WIDTHxHEIGHT, each from " + std::to_string(kShortestSide) + " to " +
+                           std::to_string(kLongestSide) + ", for example 540x960");
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ CommandLine CommandLine::parse(std::span<const char* const> arguments) {
         } else if (argument == "--size") {
             result.size = requireSize(++i < arguments.size() ? arguments[i] : "");
         } else {
-            throw UsageError("unknown option '" + std::string(argument) + "' (try --help)");
+            throw CommandLineError("unknown option '" + std::string(argument) + "' (try --help)");
         }
     }
     return result;

@@ -8,7 +8,7 @@
 namespace brenvale {
 
 /// The message is one line that names the argument at fault.
-class UsageError : public std::runtime_error {
+class CommandLineError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -29,7 +29,7 @@ struct CommandLine {
     bool fullscreen = false;
     std::optional<WindowSize> size;
 
-    /// `arguments` leaves out the program's name. Throws UsageError.
+    /// `arguments` leaves out the program's name. Throws CommandLineError.
     static CommandLine parse(std::span<const char* const> arguments);
     static std::string_view usage();
     static std::string_view versionLine();

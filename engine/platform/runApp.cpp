@@ -52,7 +52,7 @@ int runApp(int argc, const char* const* argv, const std::function<void()>& setup
     try {
         obey(CommandLine::parse({argv + std::min(argc, 1), argv + argc}), setup);
         return 0;
-    } catch (const UsageError& failure) {
+    } catch (const CommandLineError& failure) {
         return report(failure, kExitUsage);
     } catch (const std::exception& failure) {
         return report(failure, kExitFailure);

@@ -20,7 +20,7 @@ constexpr std::int64_t kSecondsFromYear1To1970 = 62'135'596'800;
 constexpr std::string_view kLinkPrefixes[] = {"http://", "https://", "mailto:", "market://"};
 
 struct State final : System {
-    Device device;
+    DeviceInfo device;
     int targetFrameRate = kDefaultFrameRate;
     bool screenMaySleep = true;
     bool quitRequested = false;
@@ -62,7 +62,7 @@ bool isSafeLink(std::string_view link) {
 
 }  // namespace
 
-Device& device() {
+DeviceInfo& device() {
     return state().device;
 }
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/services/Device.h"
+#include "engine/services/DeviceInfo.h"
 
 /// The running app and its machine. All of it belongs to the current world.
 namespace brenvale::Application {
 
-Device& device();
+DeviceInfo& device();
 
 /// Frames a second; the main loop sleeps to stay at or below it. Values below 1 mean the default, 60.
 int targetFrameRate();

@@ -48,8 +48,8 @@ std::string dataFolder() {
 
 }  // namespace
 
-Device hostDevice() {
-    Device device;
+DeviceInfo hostDevice() {
+    DeviceInfo device;
     device.platform = hostPlatform();
     device.language = hostLanguage();
     device.memoryMegabytes = SDL_GetSystemRAM();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/services/Device.h"
+#include "engine/services/DeviceInfo.h"
 
 namespace brenvale {
 
 /// The real machine: its language, memory and folders, and its browser for links.
-Device hostDevice();
+DeviceInfo hostDevice();
 
 }  // namespace brenvale

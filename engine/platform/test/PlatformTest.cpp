@@ -16,10 +16,10 @@ TEST(CommandLine, ReadsItsOptionsAndRefusesAllElse) {
     EXPECT_EQ(options.size, (WindowSize{720, 1280}));
     EXPECT_TRUE(options.fullscreen);
 
-    EXPECT_THROW(CommandLine::parse(Arguments{"--size"}), UsageError);
-    EXPECT_THROW(CommandLine::parse(Arguments{"--fast"}), UsageError);
+    EXPECT_THROW(CommandLine::parse(Arguments{"--size"}), CommandLineError);
+    EXPECT_THROW(CommandLine::parse(Arguments{"--fast"}), CommandLineError);
     for (const char* size : {"540", "x960", "540x", "540x960x1", "-540x960", "0x0", "99999999999x960"}) {
-        EXPECT_THROW(CommandLine::parse(Arguments{"--size", size}), UsageError) << size;
+        EXPECT_THROW(CommandLine::parse(Arguments{"--size", size}), CommandLineError) << size;
     }
 }
 

@@ -16,7 +16,7 @@ enum class GraphicsApi { OpenGLES2, OpenGLES3, Vulkan, Metal };
 /// The defaults touch nothing outside the process: English, a scratch data folder that goes with the world,
 /// no installed packages, links that open nowhere. Only `runApp` fills in the real machine, so a test cannot
 /// reach the user's files by accident. Tests and the driver set what they need on `Application::device()`.
-struct Device {
+struct DeviceInfo {
     Platform platform = Platform::Desktop;
     GraphicsApi graphicsApi = GraphicsApi::OpenGLES3;
     Language language = Language::English;
