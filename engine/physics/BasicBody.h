@@ -12,7 +12,7 @@ namespace brenvale {
 
 namespace physics {
 template <class Space>
-class Simulation;
+class Motion;
 }
 
 /// What Body2D and Body3D have in common. A body moves its node and owns the colliders on it and below it.
@@ -140,7 +140,7 @@ protected:
 
 private:
     template <class Space>
-    friend class physics::Simulation;
+    friend class physics::Motion;
 
     Self& self() { return static_cast<Self&>(*this); }
 

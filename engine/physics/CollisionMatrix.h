@@ -18,7 +18,7 @@ public:
     LayerMask ignoredBy(Layer layer) const;
 
 private:
-    std::array<LayerMask, 32> ignored_{};
+    std::array<LayerMask, Layer::kCount> ignored_{};
 };
 
 }  // namespace brenvale

@@ -28,10 +28,15 @@ public:
     HingeJoint2D& setMotorSpeed(float speed);
     float maxMotorTorque() const { return maxMotorTorque_; }
 
-    /// As of the last physics step.
+    /// From -180 to 180.
     float angle() const;
+    /// Takes the present pose as angle 0, unless one was taken before. The first physics step does this.
+    void fixRestAngle();
 
 private:
+    float relativeAngle() const;
+
+    std::optional<float> restAngle_;
     std::optional<Limits> limits_;
     float motorSpeed_ = 0;
     float maxMotorTorque_ = 0;

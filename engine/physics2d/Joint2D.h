@@ -15,19 +15,15 @@ public:
 
     Ref<Body2D> connectedBody() const { return connectedBody_; }
 
-    /// Changes whenever the joint has to be made again.
-    unsigned revision() const { return revision_; }
-
 protected:
     void onEnable() override;
     void onDisable() override;
 
-    void setConnectedBody(Ref<Body2D> body);
+    void setConnectedBody(Ref<Body2D> body) { connectedBody_ = body; }
 
 private:
     Vec2 anchor_;
     Ref<Body2D> connectedBody_;
-    unsigned revision_ = 0;
 };
 
 }  // namespace brenvale
