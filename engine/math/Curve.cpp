@@ -35,14 +35,21 @@ float evaluateSegment(const CurveKey& from, const CurveKey& to, float time) {
                                rise - to.inTangent * to.inWeight * duration, rise, t);
 }
 
+/// Keys at the same time keep their order, which is how a curve jumps.
+void sortByTime(std::vector<CurveKey>& keys) {
+    for (auto key = keys.begin(); key != keys.end(); ++key) {
+        std::rotate(std::ranges::upper_bound(keys.begin(), key, key->time, {}, &CurveKey::time), key,
+                    key + 1);
+    }
+}
+
 }  // namespace
 
 Curve::Curve(std::initializer_list<CurveKey> keys, CurveWrap wrap)
     : Curve(std::vector<CurveKey>(keys), wrap) {}
 
 Curve::Curve(std::vector<CurveKey> keys, CurveWrap wrap) : preWrap_(wrap), postWrap_(wrap) {
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+    sortByTime(keys);
     keys_ = std::make_shared<const std::vector<CurveKey>>(std::move(keys));
 }
 

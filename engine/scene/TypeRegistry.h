@@ -85,7 +85,7 @@ inline TypeRegistry& types() {
 template <class T>
 class TypeRegistry::Description {
 public:
-    Description(const TypeRegistry& registry, Type& type) : registry_(registry), type_(type) {}
+    explicit Description(Type& type) : type_(type) {}
 
     template <class Base>
     Description& base() {
@@ -121,19 +121,18 @@ private:
     Description& describe(MemberKind kind, std::string name, Pointer pointer, Access access) {
         Member& member = type_.members[{kind, std::move(name)}];
         member.isInherited = access == Access::Public && std::is_member_pointer_v<Pointer>;
-        member.evaluate = [&registry = registry_, pointer](void* address) -> DynamicValue {
+        member.evaluate = [pointer](void* address) -> DynamicValue {
             T& object = *static_cast<T*>(address);
             if constexpr (std::is_void_v<decltype(use(pointer, object))>) {
                 use(pointer, object);
                 return {};
             } else {
-                return registry.wrap(use(pointer, object));
+                return types().wrap(use(pointer, object));
             }
         };
         return *this;
     }
 
-    const TypeRegistry& registry_;
     Type& type_;
 };
 
@@ -147,7 +146,7 @@ TypeRegistry::Description<T> TypeRegistry::add(std::string name) {
             return found ? std::optional(ObjectView::pointingAt(*found)) : std::nullopt;
         };
     }
-    return {*this, type};
+    return Description<T>(type);
 }
 
 template <class T>
