@@ -59,6 +59,19 @@ TEST_F(AudioManagerTest, AnArrayIsDrawnFromAndThePitchSpreadsBothWays) {
     EXPECT_NEAR(std::ranges::max(pitch), 1.1, 0.01);
 }
 
+TEST_F(AudioManagerTest, ACollisionSoundsAsLoudAsItsImpactIsFast) {
+    makeNode("Post").at({3, 0, 0}).add<CircleCollider2D>();
+    build([&](Node& ball) {
+        ball.add<CircleCollider2D>();
+        ball.add<SuonoCollisione>()->suoni = {lungo};
+        ball.add<Body2D>()->setGravityScale(0).setVelocity({20, 0});
+    });
+    runSeconds(0.5);
+    EXPECT_TRUE(canale(0).isPlaying());
+    EXPECT_NEAR(canale(0).volume(), 0.2, 0.005);
+    EXPECT_FALSE(canale(1).isPlaying());
+}
+
 TEST_F(AudioManagerTest, AnImpactMustPassTheThresholdTheTagsAndTheLayers) {
     const Ref<SuonoCollisione> suono = makeNode("Ball").add<SuonoCollisione>();
     suono->suoni = {lungo};
