@@ -1,7 +1,9 @@
 #include "VelmoFramework/Scripts/foundations/CaricatoreSceneAsync.h"
 #include "VelmoFramework/Scripts/foundations/EventoWrapped.h"
+#include "VelmoFramework/Scripts/foundations/Fisica.h"
 #include "VelmoFramework/Scripts/foundations/Oggetti.h"
 #include "VelmoFramework/Scripts/foundations/Piattaforma.h"
+#include "engine/physics3d/Body3D.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/Application.h"
 #include "tests/support/WorldTest.h"
@@ -45,6 +47,18 @@ TEST_F(OggettiTest, SearchesIncludeHiddenChildrenUntilTheyAreDestroyed) {
     DestroyChildren(padre);
     runFrames();
     EXPECT_EQ(padre.childCount(), 0);
+}
+
+TEST_F(OggettiTest, BloccaDoesOnlyWhatItIsAsked) {
+    const Ref<Body3D> corpo = makeNode("Palla").turned(30).add<Body3D>();
+    corpo->setVelocity({1, 2, 3}).setAngularVelocity({4, 5, 6});
+    Blocca(corpo, true, false);
+    EXPECT_EQ(corpo->velocity(), Vec3::zero());
+    EXPECT_EQ(corpo->angularVelocity(), (Vec3{4, 5, 6}));
+    EXPECT_NE(corpo->node().rotation(), Quat::identity());
+    Blocca(corpo, false, true, true);
+    EXPECT_EQ(corpo->angularVelocity(), Vec3::zero());
+    EXPECT_EQ(corpo->node().rotation(), Quat::identity());
 }
 
 TEST_F(OggettiTest, ALoadedSceneWaitsForAttivaScena) {
