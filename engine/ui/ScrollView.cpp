@@ -10,6 +10,7 @@ namespace {
 /// The share of its speed that a coasting list keeps after one second.
 constexpr float kSpeedKept = 0.12f;
 constexpr float kRestSpeed = 10;
+constexpr float kRushSpeed = 300;
 constexpr float kRestDistance = 0.25f;
 /// The fling's speed is the finger's, averaged over about this long.
 constexpr float kFlingSeconds = 0.05f;
@@ -50,6 +51,10 @@ ScrollView& ScrollView::setNormalizedPosition(float position) {
     stop();
     if (content_) setOffset((1 - clamp01(position)) * range());
     return *this;
+}
+
+bool ScrollView::isRushing() const {
+    return std::abs(velocity_) > kRushSpeed;
 }
 
 void ScrollView::onDragPossible(const PointerEvent& /*pointer*/) {

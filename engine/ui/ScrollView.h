@@ -28,6 +28,8 @@ public:
     ScrollView& setNormalizedPosition(float position);
     /// Canvas units a second, positive while the content moves up. Exactly 0 at rest.
     float velocity() const { return velocity_; }
+    /// Too fast to aim at: a pointer that lands now only catches the list, and presses nothing in it.
+    bool isRushing() const;
 
     // A control that takes drags itself passes them on by calling these.
     void onDragPossible(const PointerEvent& pointer) override;

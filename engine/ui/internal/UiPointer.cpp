@@ -4,12 +4,19 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollView.h"
 
 namespace brenvale {
 namespace {
 
 bool holds(const std::vector<Ref<Node>>& nodes, Ref<Node> node) {
     return std::ranges::find(nodes, node) != nodes.end();
+}
+
+/// A pointer that lands on such a list means to catch it, not to press whatever happens to be passing.
+Ref<Node> rushingListAbove(Ref<Node> node) {
+    const Ref<ScrollView> list = node ? node->getAbove<ScrollView>() : Ref<ScrollView>();
+    return list && list->isRushing() ? Ref<Node>(list->node()) : Ref<Node>();
 }
 
 }  // namespace
@@ -44,6 +51,10 @@ void UiPointer::press() {
     mayClick_ = true;
     pressed_ = EventSystem::nearestHandler<PressHandler>(event_->over);
     dragged_ = EventSystem::nearestHandler<DragHandler>(event_->over);
+    if (const Ref<Node> list = rushingListAbove(event_->over)) {
+        pressed_ = {};
+        dragged_ = list;
+    }
     EventSystem::send(pressed_, &PressHandler::onPointerDown, *event_);
     EventSystem::send(dragged_, &DragHandler::onDragPossible, *event_);
 }
