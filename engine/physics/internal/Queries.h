@@ -69,7 +69,8 @@ std::vector<Ref<typename Space::Collider>> overlapBall(Vec3 center, float radius
         const float distance = part.geometry.gapFrom(center, part.pose(), radius).distance;
         if (distance <= radius) found.emplace_back(distance, part.collider);
     });
-    std::ranges::stable_sort(found, {}, [](const auto& entry) { return entry.first; });
+    std::ranges::sort(found, {},
+                      [](const auto& entry) { return std::pair(entry.first, entry.second->serial()); });
 
     std::vector<Ref<typename Space::Collider>> colliders;
     for (const auto& entry : found) colliders.emplace_back(entry.second);

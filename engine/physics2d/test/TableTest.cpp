@@ -155,6 +155,10 @@ TEST_F(TableTest, ASpringDragsABodyUntilItIsDisconnected) {
     EXPECT_NEAR(ball.node.position().x, 2.8f, 0.01f);
 
     spring->connect(ball.body);
+    ball.body->setKinematic();
+    runFrames(2);
+    EXPECT_EQ(ball.body->speed(), 0) << "neither end can move";
+    ball.body->setKinematic(false);
     runFrames();
     ball.node.destroy();
     runFrames(2);
