@@ -1,0 +1,71 @@
+#include "tools/driver/bots/Bot.h"
+
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+
+namespace brenvale {
+namespace {
+
+constexpr float kTapSeconds = 0.06F;
+constexpr float kHandRest = 0.15F;  // Screen heights from the player's own edge.
+
+}  // namespace
+
+void Bot::join(Giocatore side, std::uint64_t seed) {
+    side_ = side;
+    random_.seed(seed * 2 + (isRed() ? 0 : 1));
+    const Vec2 rest = scale(Screen::size(), Vec2{0.5F, isRed() ? kHandRest : 1 - kHandRest});
+    const int firstKey = isRed() ? 100 : 200;
+    for (int index = 0; index < kFingers; ++index) fingers_.emplace_back(firstKey + index, rest, random_.nextBits());
+    startRoutine(play());
+}
+
+void Bot::onLateFrame() {
+    for (BotFinger& each : fingers_) each.advance(Time::realDelta());
+}
+
+void Bot::onDisable() {
+    for (BotFinger& each : fingers_) each.lift();
+}
+
+Vec2 Bot::onScreen(Vec3 worldPoint) { return Camera::main()->worldToScreen(worldPoint).xy(); }
+
+Wait Bot::react() { return realSeconds(kReactionTime * random_.range(0.8F, 1.3F)); }
+
+Routine Bot::pressAt(Vec2 point, int index) {
+    finger(index).lift();
+    co_await slideTo(point, 0, index);
+    finger(index).press();
+    co_await nextFrame();
+}
+
+Routine Bot::slideTo(Vec2 point, float seconds, int index) {
+    BotFinger& moving = finger(index);
+    const float heights = distance(moving.position(), point) / Screen::size().y;
+    moving.moveTo(point, seconds > 0 ? heights / seconds : BotFinger::kTopSpeed);
+    do {
+        co_await nextFrame();
+    } while (!moving.hasArrived());
+}
+
+Routine Bot::tap(Vec2 point, int index) {
+    co_await pressAt(point, index);
+    co_await realSeconds(kTapSeconds);
+    finger(index).lift();
+    co_await nextFrame();
+}
+
+Routine Bot::swipe(Vec2 from, Vec2 to, float seconds, int index) {
+    co_await pressAt(from, index);
+    co_await slideTo(to, seconds, index);
+    finger(index).lift();
+    co_await nextFrame();
+}
+
+void Bot::steer(Vec2 centre, Vec2 offset, int index) {
+    BotFinger& thumb = finger(index);
+    thumb.moveTo(thumb.isDown() ? centre + offset : centre);
+    if (thumb.hasArrived()) thumb.press();
+}
+
+}  // namespace brenvale

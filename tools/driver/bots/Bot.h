@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/match/Giocatore.h"
+#include "engine/scene/World.h"
+#include "tools/driver/bots/BotFinger.h"
+#include "tools/driver/bots/Sight.h"
+
+namespace brenvale {
+
+/// Stands in for a person on either side. It may read the scene but acts by its fingers alone, watches
+/// what moves through a Sight, and never draws from the match's generator.
+class Bot : public Component {
+public:
+    static constexpr int kFingers = 5;
+
+    /// Starts `play`. The driver calls it when the countdown has ended.
+    void join(Giocatore side, std::uint64_t seed);
+
+    void onLateFrame() final;
+    void onDisable() final;
+
+protected:
+    /// The whole match. It is stopped when the victory banner shows.
+    virtual Routine play() = 0;
+
+    Giocatore side() const { return side_; }
+    bool isRed() const { return side_ == Giocatore::ROSSO; }
+    /// 1 for red and -1 for blue: the way up the screen that leads to the other player.
+    float ahead() const { return isRed() ? 1 : -1; }
+    BotFinger& finger(int index = 0) { return fingers_.at(static_cast<std::size_t>(index)); }
+    RandomStream& random() { return random_; }
+
+    /// The running game's controller.
+    template <class GameController>
+    static GameController& game() {
+        return *world().findFirst<GameController>();
+    }
+    /// The pixel at which the main camera shows a point of the world.
+    static Vec2 onScreen(Vec3 worldPoint);
+
+    /// The pause before answering a surprise.
+    Wait react();
+    /// Lifts the finger if need be, takes it to `point` and presses.
+    Routine pressAt(Vec2 point, int index = 0);
+    /// Slides the finger to `point` in about `seconds`, or as fast as it can.
+    Routine slideTo(Vec2 point, float seconds = 0, int index = 0);
+    Routine tap(Vec2 point, int index = 0);
+    /// Presses, slides and lifts while still moving.
+    Routine swipe(Vec2 from, Vec2 to, float seconds, int index = 0);
+    /// Call it every frame to hold a joystick: grabs it at `centre`, then leans by `offset` pixels.
+    void steer(Vec2 centre, Vec2 offset, int index = 0);
+
+private:
+    Giocatore side_ = Giocatore::ROSSO;
+    RandomStream random_;
+    std::vector<BotFinger> fingers_;
+};
+
+/// Puts one kind of bot on a node. Each game's test/Bot.cpp defines one, called `addBot`.
+using BotMaker = Ref<Bot> (*)(Node&);
+
+}  // namespace brenvale
