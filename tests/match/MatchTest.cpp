@@ -29,17 +29,17 @@ void MatchTest::start(GameEntry game, std::optional<Difficolta> computer, RunSet
     run().waitFor("the countdown to end", [] { return !isCountingDown(); });
 }
 
-void MatchTest::fingerDown(FingerKey finger, Vec3 worldPoint) {
+void MatchTest::fingerDown(InputQueue::FingerKey finger, Vec3 worldPoint) {
     InputQueue::fingerDown(finger, onScreen(worldPoint));
     run().step();
 }
 
-void MatchTest::fingerMove(FingerKey finger, Vec3 worldPoint) {
+void MatchTest::fingerMove(InputQueue::FingerKey finger, Vec3 worldPoint) {
     InputQueue::fingerMove(finger, onScreen(worldPoint));
     run().step();
 }
 
-void MatchTest::fingerUp(FingerKey finger) {
+void MatchTest::fingerUp(InputQueue::FingerKey finger) {
     InputQueue::fingerUp(finger);
     run().step();
 }

@@ -29,9 +29,9 @@ public:
     void wait(double seconds) { run().wait(seconds); }
 
     // Real fingers, at points of the world. Each call lets the game see the change.
-    void fingerDown(FingerKey finger, Vec3 worldPoint);
-    void fingerMove(FingerKey finger, Vec3 worldPoint);
-    void fingerUp(FingerKey finger);
+    void fingerDown(InputQueue::FingerKey finger, Vec3 worldPoint);
+    void fingerMove(InputQueue::FingerKey finger, Vec3 worldPoint);
+    void fingerUp(InputQueue::FingerKey finger);
     void tap(Vec3 worldPoint);
 
 private:

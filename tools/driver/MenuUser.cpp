@@ -11,7 +11,7 @@
 namespace brenvale {
 namespace {
 
-constexpr FingerKey kFinger = 1000;
+constexpr InputQueue::FingerKey kFinger = 1000;
 constexpr int kMostDrags = 40;
 constexpr int kMostPanels = 3;
 

@@ -20,7 +20,7 @@ Vec2 pixelAt(const std::string& x, const std::string& y) {
     return scale(Screen::size(), share);
 }
 
-FingerKey fingerCalled(const std::string& word) { return static_cast<FingerKey>(numberFrom(word, 0, 99)); }
+FingerKey fingerCalled(const std::string& word) { return static_cast<InputQueue::FingerKey>(numberFrom(word, 0, 99)); }
 
 const char* nameOf(AppScreen screen) {
     if (screen == AppScreen::Loading) return "loading";

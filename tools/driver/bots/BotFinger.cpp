@@ -16,7 +16,7 @@ Vec2 withinScreen(Vec2 point) {
 
 }  // namespace
 
-BotFinger::BotFinger(FingerKey key, Vec2 position, std::uint64_t seed)
+BotFinger::BotFinger(InputQueue::FingerKey key, Vec2 position, std::uint64_t seed)
     : key_(key), random_(seed), position_(position), target_(position) {}
 
 void BotFinger::moveTo(Vec2 target, float speed) {

@@ -14,7 +14,7 @@ public:
     /// The largest aim error, as a share of the screen's width.
     static constexpr float kAimError = 0.018F;
 
-    BotFinger(FingerKey key, Vec2 position, std::uint64_t seed);
+    BotFinger(InputQueue::FingerKey key, Vec2 position, std::uint64_t seed);
 
     /// Sets off towards `target`, on the glass or above it. `speed` is in screen heights a second.
     void moveTo(Vec2 target, float speed = kTopSpeed);
@@ -33,7 +33,7 @@ private:
     Vec2 drawError();
     Vec2 onGlass() const;
 
-    FingerKey key_;
+    InputQueue::FingerKey key_;
     RandomStream random_;
     Vec2 position_;
     Vec2 target_;

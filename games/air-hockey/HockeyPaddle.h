@@ -1,0 +1,39 @@
+#pragma once
+
+#include "VelmoFramework/Scripts/input/Tocco.h"
+#include "games/air-hockey/ControllerHockey.h"
+#include "engine/physics2d/Body2D.h"
+
+namespace brenvale::air_hockey {
+
+/// A paddle that follows one finger inside its own half, or the puck when the computer plays it.
+class HockeyPaddle : public Component {
+public:
+    Giocatore giocatore = Giocatore::ROSSO;
+    Ref<ControllerHockey> controllerLivello;
+    float raggioPaddle = 0;
+    /// The share of the way to its goal that it covers in one move.
+    float velocitaLerp = 0;
+    /// That share for the computer at full strength.
+    float modificatoreLerpCPU = 0.2F;
+
+    Ref<Body2D> myRigidbody;
+    bool preso = false;
+    ToccoRef toccoCheHaPremuto;
+    /// Known to the computer's paddle only.
+    Ref<Node> puck;
+
+    void OnPress(const Tocco& tocco);
+    void OnKeep(const Tocco& tocco);
+    void OnRelease(const Tocco& tocco);
+
+    void onFirstFrame() override;
+    void onPhysicsStep() override;
+
+private:
+    bool IsCPU() const { return controllerLivello->CPU && IsBlu(giocatore); }
+    void MuoviVerso(Vec2 meta) const;
+    Vec2 DentroLaMetaCampo(Vec2 punto) const;
+};
+
+}  // namespace brenvale::air_hockey

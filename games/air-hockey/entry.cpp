@@ -1,0 +1,19 @@
+#include "games/air-hockey/entry.h"
+
+#include "app/content/Palette.h"
+#include "games/air-hockey/Content.h"
+
+namespace brenvale::air_hockey {
+
+GameEntry entry() {
+    return {{.id = "air-hockey",
+             .nome = StringaTradotta::Di("Air hockey", "Air hockey"),
+             .descrizione = StringaTradotta::Di(
+                 "Drag your paddle and knock the puck into the other goal. The first to score 5 wins.",
+                 "Trascina il tuo piattino e spedisci il disco nella porta avversaria. Vince chi segna per primo 5 gol."),
+             .immagineHeader = art::card,
+             .coloreSfondoGioco = Palette::kPlum},
+            tree};
+}
+
+}  // namespace brenvale::air_hockey

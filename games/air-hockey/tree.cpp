@@ -1,0 +1,121 @@
+#include "app/content/kit/sides.h"
+#include "app/content/kit/stage.h"
+#include "app/content/kit/touchArea.h"
+#include "app/game-parts/LimitaVelocita.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/EdgeCollider2D.h"
+#include "games/air-hockey/Content.h"
+#include "games/air-hockey/HockeyPaddle.h"
+#include "games/air-hockey/Puck.h"
+#include "games/air-hockey/entry.h"
+#include "games/air-hockey/table.h"
+
+namespace brenvale::air_hockey {
+namespace {
+
+constexpr Vec2 kField{12.375F, 22};
+constexpr int kWinningScore = 5;
+constexpr int kHitsUntilTired = 10;
+constexpr float kGoalDepth = 2;
+constexpr float kTopPuckSpeed = 32;
+constexpr Vec2 kPaddleStart{0, -7.2F};
+constexpr Vec2 kServingSpot{0, -3.2F};
+
+/// The rail, with a pocket behind each goal mouth.
+std::vector<Vec2> rail() {
+    std::vector<Vec2> points = roundedRectangle(kHalfTable * 2, kCornerRadius);
+    const auto quarter = std::ssize(points) / 4;
+    // Red's comes later round the table, so it goes in first.
+    for (const Giocatore side : kSides) {
+        const float mouth = -kHalfTable.y;
+        const float back = mouth - kGoalDepth;
+        points.insert(points.begin() + quarter * bySide(side, 3, 1),
+                      {forSide(side, {-kHalfGoal, mouth}), forSide(side, {-kHalfGoal, back}),
+                       forSide(side, {kHalfGoal, back}), forSide(side, {kHalfGoal, mouth})});
+    }
+    return points;
+}
+
+void goal(Node& table, Giocatore side) {
+    // Set back so that the puck is past the line before it counts.
+    const float depth = kHalfTable.y + kGoalDepth / 2 + 1.5F * kPuckRadius;
+    Node& area = table.child("Goal").at(forSide(side, {0, -depth})).tagged("Porta");
+    area.add<BoxCollider2D>(Vec2{2 * kHalfGoal, kGoalDepth})->setTrigger();
+    picture(table, bySide(side, art::goalRed, art::goalBlue), Order::kAbove, forSide(side, {0, -kHalfTable.y}))
+        ->setFlipY(IsBlu(side));
+}
+
+void table(Node& root, ControllerHockey& match) {
+    Node& table = picture(root, art::table, Order::kGround)->node();
+    table.add<EdgeCollider2D>(rail(), EdgeCollider2D::Ends::Loop)->setMaterial({.friction = 0, .bounce = 0.88F});
+    for (const Giocatore side : kSides) goal(table, side);
+
+    const auto marker = [&table](Vec2 place) -> Node& { return table.child("Marker").at(place); };
+    match.limitiCampo = {marker({0, kHalfTable.y}), marker({kHalfTable.x, 0}), marker({0, -kHalfTable.y}),
+                         marker({-kHalfTable.x, 0}), marker({})};
+    match.posizioneTurnoGiocatoreRosso = marker(kServingSpot);
+    match.posizioneTurnoGiocatoreBlu = marker(-kServingSpot);
+    match.posizionePaddleRossoIniziale = marker(kPaddleStart);
+    match.posizionePaddleBluIniziale = marker(-kPaddleStart);
+}
+
+Ref<HockeyPaddle> paddle(Node& root, ControllerHockey& match, Giocatore side) {
+    Node& node = root.child("Paddle").at(forSide(side, kPaddleStart)).tagged("Player");
+    picture(node, bySide(side, art::paddleRed, art::paddleBlue), Order::kPiece + 2);
+    roundShadow(node, kPaddleRadius, 0.25F);
+    node.add<Body2D>()->setKinematic();
+    node.add<CircleCollider2D>(kPaddleRadius)->setMaterial({.friction = 0.05F, .bounce = 0.6F});
+
+    const Ref<HockeyPaddle> paddle = node.add<HockeyPaddle>();
+    paddle->giocatore = side;
+    paddle->controllerLivello = match;
+    paddle->raggioPaddle = kPaddleRadius;
+    paddle->velocitaLerp = 0.8F;  // Any lower and the paddle trails the finger.
+    paddle->modificatoreLerpCPU = 0.2F;
+
+    // A press anywhere in its own half takes the paddle.
+    const Vec2 view = widestView(kField);
+    const Ref<Touchable> area = touchArea2D(root, forSide(side, {0, -view.y / 4}), {view.x, view.y / 2});
+    bindHold(*area, paddle);
+    return paddle;
+}
+
+Node& puck(Node& root, ControllerHockey& match) {
+    Node& node = root.child("Puck").at(kServingSpot);
+    picture(node, art::puck);
+    roundShadow(node, kPuckRadius, 0.12F);
+    node.add<Body2D>()->setGravityScale(0).setDrag(0.3F).setCanSleep(false).lockRotation();
+    node.add<CircleCollider2D>(kPuckRadius);
+    node.add<LimitaVelocita>()->velocitaMassima = kTopPuckSpeed;
+
+    const Ref<Puck> puck = node.add<Puck>();
+    puck->controllerLivello = match;
+    puck->velocitaSuono = 1.5F;
+    puck->velocitaVFX = 14;
+    puck->suono.assign(sound::clack.begin(), sound::clack.end());
+    puck->trailRenderer = node.add<TrailRenderer>();
+    puck->trailRenderer->setLifetime(0.22F)
+        .setWidths(1.7F * kPuckRadius, 0.1F)
+        .setColors(Palette::kSun.withAlpha(0.6F), Palette::kSun.withAlpha(0.15F))
+        .setOrder(Order::kShadow - 1);
+    return node;
+}
+
+}  // namespace
+
+void tree(Node& root) {
+    ControllerHockey& match = *root.add<ControllerHockey>();
+    match.punteggioPerVincere = kWinningScore;
+    match.collisioniMatchPerDifficoltaMinima = kHitsUntilTired;
+    match.suonoFischio = sound::goal;
+
+    camera2D(root, kField, Palette::kPlum);
+    backdrop(root, art::floor, kField);
+    table(root, match);
+    match.puck = puck(root, match);
+    match.paddleRosso = paddle(root, match, Giocatore::ROSSO);
+    match.paddleBlu = paddle(root, match, Giocatore::BLU);
+}
+
+}  // namespace brenvale::air_hockey
