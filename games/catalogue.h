@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "app/content/startApp.h"
 
 namespace brenvale {

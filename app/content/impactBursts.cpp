@@ -1,6 +1,7 @@
 #include "app/content/impactBursts.h"
 
 #include <array>
+
 #include "app/content/Content.h"
 #include "app/content/Palette.h"
 #include "app/game-parts/VFXManager.h"
@@ -23,7 +24,8 @@ void burst(Node& root) {
         Node& wedge = root.child("Spoke").turned(kWedgeAngles[i]).child("Wedge");
         impatto->spicchi.push_back(wedge.add<SpriteRenderer>(shared::art::burstWedge));
         const float reach = i % 2 == 0 ? 2.6F : 2.2F;
-        clip.move(wedge, {{0, {0, 0.8F}}, {kSeconds * 0.3F, {0, reach * 0.75F}}, {kSeconds, {0, reach}}}, Ease::Linear);
+        clip.move(wedge, {{0, {0, 0.8F}}, {kSeconds * 0.3F, {0, reach * 0.75F}}, {kSeconds, {0, reach}}},
+                  Ease::Linear);
         clip.squash(wedge, {{0, {0.8F, 0.6F}}, {kSeconds * 0.3F, {1, 1}}, {kSeconds, {0, 0.2F}}});
     }
     impatto->animazione = root.add<ClipPlayer>()->add(clip);

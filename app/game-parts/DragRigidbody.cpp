@@ -14,7 +14,8 @@ void DragRigidbody::onFirstFrame() {
 
 void DragRigidbody::OnPress(const Tocco& tocco) {
     if (!telecamera || numeroOggettiPresi > tocchiMassimi) return;
-    const Hit3D hit = Physics3D::raycast(telecamera->viewportRay(tocco.posizioneScreen), distanzaRaggio, layerMask);
+    const Hit3D hit =
+        Physics3D::raycast(telecamera->viewportRay(tocco.posizioneScreen), distanzaRaggio, layerMask);
     const Ref<Body3D> body = hit ? hit.collider->node().get<Body3D>() : nullptr;
     if (!body) return;
     const Vec3 underFinger = telecamera->viewportToWorld(tocco.posizioneScreen.withZ(hit.distance));
@@ -24,7 +25,8 @@ void DragRigidbody::OnPress(const Tocco& tocco) {
 
 void DragRigidbody::OnRelease(const Tocco& tocco) {
     // A finger that held nothing must not free the place of one that does.
-    std::erase_if(listaOggettiPresi, [&](const OggettoPreso& preso) { return preso.toccoAssociato == tocco; });
+    std::erase_if(listaOggettiPresi,
+                  [&](const OggettoPreso& preso) { return preso.toccoAssociato == tocco; });
     numeroOggettiPresi = static_cast<int>(listaOggettiPresi.size());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "VelmoFramework/Scripts/input/Tocco.h"
 #include "engine/scene/Node.h"
 
@@ -9,7 +10,8 @@ namespace brenvale {
 class Body3D;
 class Camera;
 
-/// Keeps a record of the 3D bodies that fingers hold; it moves none of them. Bind its handlers to a Touchable.
+/// Keeps a record of the 3D bodies that fingers hold; it moves none of them. Bind its handlers to a
+/// Touchable.
 class DragRigidbody : public Component {
 public:
     struct OggettoPreso {

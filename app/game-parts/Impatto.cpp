@@ -25,6 +25,8 @@ void Impatto::CambiaColore(Color colore) const {
     for (const Ref<SpriteRenderer>& spicchio : spicchi) spicchio->setColor(colore);
 }
 
-void Impatto::SetSortingLayer(int numero) const { sortingGroup->setOrder(numero); }
+void Impatto::SetSortingLayer(int numero) const {
+    sortingGroup->setOrder(numero);
+}
 
 }  // namespace brenvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Node.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "app/match/MetodiStaticiBrenvale.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"

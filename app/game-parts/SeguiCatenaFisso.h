@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "engine/scene/Node.h"
 
 namespace brenvale {

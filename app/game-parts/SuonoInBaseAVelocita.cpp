@@ -17,11 +17,13 @@ void SuonoInBaseAVelocita::onFrame() {
     deltaTime = Time::delta();
     posizione = target->position();
     const float ease = deltaTime * velocitaLerp;
-    const float speed = fermo || deltaPosizioneMassimo == 0 ? 0 : distance(posizione, oldPosizione) / deltaPosizioneMassimo;
+    const float speed =
+        fermo || deltaPosizioneMassimo == 0 ? 0 : distance(posizione, oldPosizione) / deltaPosizioneMassimo;
 
     AudioPlayer& player = *myAudioSource;
     player.setVolume(lerp(player.volume(), speed * modificatoreVolume, ease));
-    if (pitch && !fermo) player.setPitch(lerp(player.pitch(), pitchIniziale + speed * modificatorePitch, ease));
+    if (pitch && !fermo)
+        player.setPitch(lerp(player.pitch(), pitchIniziale + speed * modificatorePitch, ease));
     fermo = posizione == oldPosizione;
     oldPosizione = posizione;
 }

@@ -11,8 +11,12 @@ constexpr float kSpeedAtFullVolume = 5;
 
 }  // namespace
 
-void SuonoOnCollision::onCollisionBegin2D(const Contact2D& contact) { Suona(contact.relativeVelocity.length()); }
-void SuonoOnCollision::onCollisionBegin3D(const Contact3D& contact) { Suona(contact.relativeVelocity.length()); }
+void SuonoOnCollision::onCollisionBegin2D(const Contact2D& contact) {
+    Suona(contact.relativeVelocity.length());
+}
+void SuonoOnCollision::onCollisionBegin3D(const Contact3D& contact) {
+    Suona(contact.relativeVelocity.length());
+}
 
 void SuonoOnCollision::Suona(float velocita) const {
     if (velocita > sogliaRumore) Play(suoni, 1, randomPitch, velocita / kSpeedAtFullVolume);

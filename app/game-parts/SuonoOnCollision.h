@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/content/AudioClip.h"
 #include "engine/scene/Component.h"
 

@@ -6,7 +6,9 @@ namespace brenvale {
 namespace {
 
 /// Up to 45 degrees to either side.
-Vec3 tilted(Vec3 axis) { return (axis + Vec3::right() * Random::range(-1.F, 1.F)).normalized(); }
+Vec3 tilted(Vec3 axis) {
+    return (axis + Vec3::right() * Random::range(-1.F, 1.F)).normalized();
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ void VFXManager::Esplosione(TipoImpatto tipo, Vec3 posizione, Vec3 asseUp, Vec3 
     impatto.Play();
 }
 
-void VFXManager::EsplosioneFrontView(TipoImpatto tipo, Vec3 posizione, float dimensione, int orderLayer) const {
+void VFXManager::EsplosioneFrontView(TipoImpatto tipo, Vec3 posizione, float dimensione,
+                                     int orderLayer) const {
     Esplosione(tipo, posizione, Vec3::forward(), tilted(Vec3::up()), coloreNero, dimensione, orderLayer);
 }
 

@@ -14,12 +14,14 @@ public:
     Color coloreNero = Color::black();
 
     /// The burst lies across `asseUp` and points along `asseForward`. With no free copy nothing happens.
-    void Esplosione(TipoImpatto tipo, Vec3 posizione, Vec3 asseUp, Vec3 asseForward, Color colore, float dimensione,
-                    int orderLayer = 10) const;
+    void Esplosione(TipoImpatto tipo, Vec3 posizione, Vec3 asseUp, Vec3 asseForward, Color colore,
+                    float dimensione, int orderLayer = 10) const;
     /// Dark and tilted at random, for a camera that looks along +z.
-    void EsplosioneFrontView(TipoImpatto tipo, Vec3 posizione, float dimensione = 1, int orderLayer = 100) const;
+    void EsplosioneFrontView(TipoImpatto tipo, Vec3 posizione, float dimensione = 1,
+                             int orderLayer = 100) const;
     /// The same for a camera that looks down.
-    void EsplosioneTopView(TipoImpatto tipo, Vec3 posizione, float dimensione = 1, int orderLayer = 100) const;
+    void EsplosioneTopView(TipoImpatto tipo, Vec3 posizione, float dimensione = 1,
+                           int orderLayer = 100) const;
     void ResettaEsplosioni() const;
     /// A fixed burst, for measuring what one costs.
     void ImpattoScenaPerformance() const;

@@ -1,6 +1,7 @@
 #include "app/match/ControllerLivello.h"
 
 #include <algorithm>
+
 #include "app/shell/Controller.h"
 #include "engine/math/Random.h"
 
@@ -40,7 +41,8 @@ Routine ControllerLivello::VittoriaDopo(Giocatore giocatore, float tempoAttesa) 
 
 bool ControllerLivello::AumentaPunteggioGiocatore(Giocatore giocatore, int puntiDaAggiungere,
                                                   bool chiamaCallbackVittoriaAutomatica,
-                                                  const CallbackVittoria& callbackVittoria, float tempoAttesaVittoria,
+                                                  const CallbackVittoria& callbackVittoria,
+                                                  float tempoAttesaVittoria,
                                                   TipoCalcoloDifficolta tipoCalcoloDifficolta) {
     if (vinto) return true;
     CambiaPunteggio(giocatore, GetPunteggioGiocatore(giocatore) + puntiDaAggiungere, tipoCalcoloDifficolta);
@@ -52,11 +54,13 @@ bool ControllerLivello::AumentaPunteggioGiocatore(Giocatore giocatore, int punti
 
 bool ControllerLivello::DiminuisciPunteggioGiocatore(Giocatore giocatore, int puntiDaTogliere,
                                                      bool chiamaCallbackVittoriaAutomatica,
-                                                     const CallbackVittoria& callbackVittoria, float tempoAttesaVittoria,
+                                                     const CallbackVittoria& callbackVittoria,
+                                                     float tempoAttesaVittoria,
                                                      TipoCalcoloDifficolta tipoCalcoloDifficolta,
                                                      bool invertiCondizioneVittoria) {
     if (vinto) return true;
-    CambiaPunteggio(giocatore, std::max(GetPunteggioGiocatore(giocatore) - puntiDaTogliere, 0), tipoCalcoloDifficolta);
+    CambiaPunteggio(giocatore, std::max(GetPunteggioGiocatore(giocatore) - puntiDaTogliere, 0),
+                    tipoCalcoloDifficolta);
     if (GetPunteggioGiocatore(giocatore) > 0) return false;
     const Giocatore vincitore = invertiCondizioneVittoria ? Inverso(giocatore) : giocatore;
     if (chiamaCallbackVittoriaAutomatica) Vittoria(vincitore, tempoAttesaVittoria);
@@ -64,7 +68,8 @@ bool ControllerLivello::DiminuisciPunteggioGiocatore(Giocatore giocatore, int pu
     return true;
 }
 
-void ControllerLivello::CambiaPunteggio(Giocatore giocatore, int punteggio, TipoCalcoloDifficolta tipoCalcoloDifficolta) {
+void ControllerLivello::CambiaPunteggio(Giocatore giocatore, int punteggio,
+                                        TipoCalcoloDifficolta tipoCalcoloDifficolta) {
     (IsRosso(giocatore) ? punteggioRosso : punteggioBlu) = punteggio;
     controller->Punto(giocatore, punteggio);
     if (tipoCalcoloDifficolta != TipoCalcoloDifficolta::Nessuno) CalcolaDifficolta(tipoCalcoloDifficolta);

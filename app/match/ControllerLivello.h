@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "app/match/Difficolta.h"
 #include "app/match/MetodiStaticiBrenvale.h"
 #include "engine/scene/Node.h"
@@ -52,19 +53,21 @@ public:
     virtual void Vittoria(Giocatore giocatore, float tempoAttesa = 0);
 
     /// True when the side has reached the winning score, or the match was decided already.
-    bool AumentaPunteggioGiocatore(Giocatore giocatore, int puntiDaAggiungere = 1,
-                                   bool chiamaCallbackVittoriaAutomatica = true,
-                                   const CallbackVittoria& callbackVittoria = {}, float tempoAttesaVittoria = 0,
-                                   TipoCalcoloDifficolta tipoCalcoloDifficolta = TipoCalcoloDifficolta::Elastico);
+    bool AumentaPunteggioGiocatore(
+        Giocatore giocatore, int puntiDaAggiungere = 1, bool chiamaCallbackVittoriaAutomatica = true,
+        const CallbackVittoria& callbackVittoria = {}, float tempoAttesaVittoria = 0,
+        TipoCalcoloDifficolta tipoCalcoloDifficolta = TipoCalcoloDifficolta::Elastico);
     /// True when the side is down to 0, or the match was decided already. The side that reaches 0 wins,
     /// unless `invertiCondizioneVittoria` says that its score counts lives.
-    bool DiminuisciPunteggioGiocatore(Giocatore giocatore, int puntiDaTogliere = 1,
-                                      bool chiamaCallbackVittoriaAutomatica = false,
-                                      const CallbackVittoria& callbackVittoria = {}, float tempoAttesaVittoria = 0,
-                                      TipoCalcoloDifficolta tipoCalcoloDifficolta = TipoCalcoloDifficolta::Elastico,
-                                      bool invertiCondizioneVittoria = false);
+    bool DiminuisciPunteggioGiocatore(
+        Giocatore giocatore, int puntiDaTogliere = 1, bool chiamaCallbackVittoriaAutomatica = false,
+        const CallbackVittoria& callbackVittoria = {}, float tempoAttesaVittoria = 0,
+        TipoCalcoloDifficolta tipoCalcoloDifficolta = TipoCalcoloDifficolta::Elastico,
+        bool invertiCondizioneVittoria = false);
 
-    int GetPunteggioGiocatore(Giocatore giocatore) const { return IsRosso(giocatore) ? punteggioRosso : punteggioBlu; }
+    int GetPunteggioGiocatore(Giocatore giocatore) const {
+        return IsRosso(giocatore) ? punteggioRosso : punteggioBlu;
+    }
     /// Red on a tie.
     Giocatore GetGiocatoreConPunteggioMaggiore() const;
     int GetDifferenzaPunteggi() const { return punteggioRosso - punteggioBlu; }

@@ -1,6 +1,7 @@
 #include "games/air-hockey/ControllerHockey.h"
 
 #include <algorithm>
+
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
 #include "engine/render/TrailRenderer.h"
@@ -23,7 +24,8 @@ void ControllerHockey::Avvio() {
 void ControllerHockey::Punto(Giocatore giocatore) {
     canTap = false;
     Play(suonoFischio);
-    if (AumentaPunteggioGiocatore(giocatore, 1, true, {}, kPauseAfterGoal, TipoCalcoloDifficolta::Nessuno)) return;
+    if (AumentaPunteggioGiocatore(giocatore, 1, true, {}, kPauseAfterGoal, TipoCalcoloDifficolta::Nessuno))
+        return;
     VelmoTween::DelayedCall(node(), callback(this, &ControllerHockey::Resetta), kPauseAfterGoal);
 }
 
@@ -34,7 +36,8 @@ void ControllerHockey::PuckCollisione() {
 void ControllerHockey::Resetta() {
     ImpostaCollisioni(0);
     turno = Inverso(turno);
-    puck->setPosition((IsRosso(turno) ? posizioneTurnoGiocatoreRosso : posizioneTurnoGiocatoreBlu)->position());
+    puck->setPosition(
+        (IsRosso(turno) ? posizioneTurnoGiocatoreRosso : posizioneTurnoGiocatoreBlu)->position());
     paddleRosso->node().setPosition(posizionePaddleRossoIniziale->position());
     paddleBlu->node().setPosition(posizionePaddleBluIniziale->position());
     const Ref<TrailRenderer> trail = puck->get<Puck>()->trailRenderer;
@@ -44,7 +47,8 @@ void ControllerHockey::Resetta() {
 
 void ControllerHockey::ImpostaCollisioni(int collisioni) {
     collisioniMatch = collisioni;
-    const float fatigue = static_cast<float>(collisioni) / static_cast<float>(collisioniMatchPerDifficoltaMinima);
+    const float fatigue =
+        static_cast<float>(collisioni) / static_cast<float>(collisioniMatchPerDifficoltaMinima);
     const Vec2 range = PrendiIntervalloDifficolta();
     ImpostaDifficolta(lerp(range.y, range.x, fatigue));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "app/match/ControllerLivello.h"
 #include "engine/content/AudioClip.h"
 

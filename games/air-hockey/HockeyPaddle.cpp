@@ -3,8 +3,8 @@
 namespace brenvale::air_hockey {
 namespace {
 
-constexpr float kWaitingLine = 8.5F;     // Where the computer stands while the puck is in red's half.
-constexpr float kStrikeOverlap = 0.1F;   // It aims this far into the puck.
+constexpr float kWaitingLine = 8.5F;    // Where the computer stands while the puck is in red's half.
+constexpr float kStrikeOverlap = 0.1F;  // It aims this far into the puck.
 constexpr float kRadiiFromCentre = 1.5F;
 
 }  // namespace
@@ -45,7 +45,9 @@ void HockeyPaddle::MuoviVerso(Vec2 meta) const {
 
 Vec2 HockeyPaddle::DentroLaMetaCampo(Vec2 punto) const {
     using enum ControllerHockey::Limite;
-    const auto limit = [this](ControllerHockey::Limite which) { return controllerLivello->limitiCampo[which]->position(); };
+    const auto limit = [this](ControllerHockey::Limite which) {
+        return controllerLivello->limitiCampo[which]->position();
+    };
     const float fromCentre = kRadiiFromCentre * raggioPaddle;
     const float lowest = IsRosso(giocatore) ? limit(kBasso).y + raggioPaddle : limit(kMezzo).y + fromCentre;
     const float highest = IsRosso(giocatore) ? limit(kMezzo).y - fromCentre : limit(kAlto).y - raggioPaddle;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VelmoFramework/Scripts/input/Tocco.h"
-#include "games/air-hockey/ControllerHockey.h"
 #include "engine/physics2d/Body2D.h"
+#include "games/air-hockey/ControllerHockey.h"
 
 namespace brenvale::air_hockey {
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 
@@ -23,7 +24,8 @@ void MultiDragRigidbody2DNuovo::onFrame() {
 }
 
 void MultiDragRigidbody2DNuovo::Prendi(const Finger& dito) {
-    const Hit2D hit = Physics2D::intersectRay(telecamera_->screenRay(dito.position), lunghezzaRaycast, layerMask);
+    const Hit2D hit =
+        Physics2D::intersectRay(telecamera_->screenRay(dito.position), lunghezzaRaycast, layerMask);
     if (!hit.body || hit.body->isKinematic()) return;
     const Node& held = hit.body->node();
     SpringJoint2D& molla = *molle_[dito.id];

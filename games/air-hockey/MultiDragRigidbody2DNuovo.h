@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/input/Finger.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/SpringJoint2D.h"

@@ -27,6 +27,8 @@ void NewDragRigidbody::onPhysicsStep() {
     corpo_->setVelocity((meta - corpo_->position()) * forceAmount * Time::delta());
 }
 
-Vec3 NewDragRigidbody::PuntoDelMouse() const { return telecamera_->screenToWorld({Input::mousePosition(), distanza_}); }
+Vec3 NewDragRigidbody::PuntoDelMouse() const {
+    return telecamera_->screenToWorld({Input::mousePosition(), distanza_});
+}
 
 }  // namespace brenvale::air_hockey

@@ -20,8 +20,8 @@ void Puck::onCollisionBegin2D(const Contact2D& contact) {
     const float speed = contact.relativeVelocity.length();
     if (speed > velocitaSuono) Play(suono, 1, kPitchSpread, kVolume);
     if (speed <= velocitaVFX || !contact.collider->node().hasTag("Player")) return;
-    VFXManager::Instance()->Esplosione(TipoImpatto::RadialePiccolo, node().position(), Vec3::back(), Vec3::up(),
-                                       Color::black(), kBurstSize, kBurstOrder);
+    VFXManager::Instance()->Esplosione(TipoImpatto::RadialePiccolo, node().position(), Vec3::back(),
+                                       Vec3::up(), Color::black(), kBurstSize, kBurstOrder);
     controllerLivello->PuckCollisione();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/render/TrailRenderer.h"
 #include "games/air-hockey/ControllerHockey.h"
 

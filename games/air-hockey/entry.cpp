@@ -10,7 +10,8 @@ GameEntry entry() {
              .nome = StringaTradotta::Di("Air hockey", "Air hockey"),
              .descrizione = StringaTradotta::Di(
                  "Drag your paddle and knock the puck into the other goal. The first to score 5 wins.",
-                 "Trascina il tuo piattino e spedisci il disco nella porta avversaria. Vince chi segna per primo 5 gol."),
+                 "Trascina il tuo piattino e spedisci il disco nella porta avversaria. Vince chi segna per "
+                 "primo 5 gol."),
              .immagineHeader = art::card,
              .coloreSfondoGioco = Palette::kPlum},
             tree};

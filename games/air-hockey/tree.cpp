@@ -42,13 +42,15 @@ void goal(Node& table, Giocatore side) {
     const float depth = kHalfTable.y + kGoalDepth / 2 + 1.5F * kPuckRadius;
     Node& area = table.child("Goal").at(forSide(side, {0, -depth})).tagged("Porta");
     area.add<BoxCollider2D>(Vec2{2 * kHalfGoal, kGoalDepth})->setTrigger();
-    picture(table, bySide(side, art::goalRed, art::goalBlue), Order::kAbove, forSide(side, {0, -kHalfTable.y}))
+    picture(table, bySide(side, art::goalRed, art::goalBlue), Order::kAbove,
+            forSide(side, {0, -kHalfTable.y}))
         ->setFlipY(IsBlu(side));
 }
 
 void table(Node& root, ControllerHockey& match) {
     Node& table = picture(root, art::table, Order::kGround)->node();
-    table.add<EdgeCollider2D>(rail(), EdgeCollider2D::Ends::Loop)->setMaterial({.friction = 0, .bounce = 0.88F});
+    table.add<EdgeCollider2D>(rail(), EdgeCollider2D::Ends::Loop)
+        ->setMaterial({.friction = 0, .bounce = 0.88F});
     for (const Giocatore side : kSides) goal(table, side);
 
     const auto marker = [&table](Vec2 place) -> Node& { return table.child("Marker").at(place); };

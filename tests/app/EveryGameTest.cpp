@@ -1,5 +1,7 @@
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
 #include "app/shell/Controller.h"
 #include "games/catalogue.h"
 #include "tools/driver/MenuUser.h"
@@ -42,7 +44,8 @@ TEST_P(EveryGame, TwoBotsFinishAMatchOnATallScreenAtThirtyFramesASecond) {
 }
 
 TEST_P(EveryGame, MonkeysCauseNoError) {
-    play({.id = id, .red = Monkey::addTo, .blue = Monkey::addTo, .limit = kMonkeySeconds}, {.seed = 3, .width = 720});
+    play({.id = id, .red = Monkey::addTo, .blue = Monkey::addTo, .limit = kMonkeySeconds},
+         {.seed = 3, .width = 720});
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryGame, ::testing::ValuesIn(playableGames()), [](const auto& test) {

@@ -6,11 +6,15 @@
 namespace brenvale {
 namespace {
 
-Vec2 onScreen(Vec3 worldPoint) { return Camera::main()->worldToScreen(worldPoint).xy(); }
+Vec2 onScreen(Vec3 worldPoint) {
+    return Camera::main()->worldToScreen(worldPoint).xy();
+}
 
 }  // namespace
 
-MatchTest::~MatchTest() { endRun(); }
+MatchTest::~MatchTest() {
+    endRun();
+}
 
 void MatchTest::endRun() {
     EXPECT_EQ(run_ ? run_->errors() : 0, 0) << "the app logged errors";
@@ -44,6 +48,8 @@ void MatchTest::fingerUp(InputQueue::FingerKey finger) {
     run().step();
 }
 
-void MatchTest::tap(Vec3 worldPoint) { MenuUser(run()).tap(onScreen(worldPoint)); }
+void MatchTest::tap(Vec3 worldPoint) {
+    MenuUser(run()).tap(onScreen(worldPoint));
+}
 
 }  // namespace brenvale

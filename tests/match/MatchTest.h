@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <optional>
+
 #include "app/match/ControllerLivello.h"
 #include "tools/driver/Match.h"
 

@@ -22,7 +22,9 @@ AppRun::AppRun(std::vector<GameEntry> games, RunSettings settings)
     startApp(std::move(games));
 }
 
-void AppRun::step() { frameRunner ? frameRunner() : advance(); }
+void AppRun::step() {
+    frameRunner ? frameRunner() : advance();
+}
 
 void AppRun::wait(double seconds) {
     for (long frames = std::lround(seconds * settings_.fps); frames > 0; --frames) step();

@@ -25,7 +25,8 @@ double wallSeconds() {
 
 double percentile(std::vector<double> samples, double share) {
     if (samples.empty()) return 0;
-    const auto place = samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
+    const auto place =
+        samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
     std::nth_element(samples.begin(), place, samples.end());
     return *place;
 }
@@ -45,7 +46,8 @@ struct FrameTimes {
         if (!Controller::IsCreato()) return;
         run.drawer().draw();
         run.drawer().finish();
-        if (Controller::Instance()->scenaAttiva) record(step, wallSeconds() - start, run.drawer().drawCalls());
+        if (Controller::Instance()->scenaAttiva)
+            record(step, wallSeconds() - start, run.drawer().drawCalls());
     }
 
     void record(double step, double frame, int drawCalls) {
@@ -62,14 +64,16 @@ struct FrameTimes {
 /// One pixel of the picture is one world unit.
 Sprite plainSprite(std::string_view name, int width, int height, std::uint8_t alpha) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, alpha);
-    return Sprite::fromPixels(name, Pixels(width, height, std::move(rgba)),
-                              {.size = Vec2(static_cast<float>(width), static_cast<float>(height)), .opaque = alpha == 255});
+    return Sprite::fromPixels(
+        name, Pixels(width, height, std::move(rgba)),
+        {.size = Vec2(static_cast<float>(width), static_cast<float>(height)), .opaque = alpha == 255});
 }
 
 void buildReferenceScene(Node& root) {
     const Vec2 half = Screen::size() / 2;
     root.child("Camera").at({0, 0, -10}).add<Camera>()->setOrthographic(half.y);
-    root.child("Image").add<SpriteRenderer>(plainSprite("bench/image", Screen::width(), Screen::height(), 255));
+    root.child("Image").add<SpriteRenderer>(
+        plainSprite("bench/image", Screen::width(), Screen::height(), 255));
     const Sprite sprite = plainSprite("bench/sprite", kReferenceSpritePixels, kReferenceSpritePixels, 128);
     RandomStream random;
     for (int i = 0; i < kReferenceSprites; ++i) {

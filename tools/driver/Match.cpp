@@ -18,7 +18,8 @@ public:
     void addFrame(const Node& root) {
         root.visit(Search::ActiveOnly, [this](const Node& node) {
             const Quat rotation = node.localRotation();
-            for (const Vec3 vector : {node.localPosition(), node.localScale(), Vec3{rotation.x, rotation.y, rotation.z}}) {
+            for (const Vec3 vector :
+                 {node.localPosition(), node.localScale(), Vec3{rotation.x, rotation.y, rotation.z}}) {
                 for (const float number : {vector.x, vector.y, vector.z}) add(number);
             }
         });
@@ -32,7 +33,9 @@ private:
     std::uint64_t value_ = 0xCBF29CE484222325U;
 };
 
-int numberIn(const UiText& text) { return static_cast<int>(std::strtol(text.text().c_str(), nullptr, 10)); }
+int numberIn(const UiText& text) {
+    return static_cast<int>(std::strtol(text.text().c_str(), nullptr, 10));
+}
 
 }  // namespace
 
@@ -58,7 +61,9 @@ std::optional<Giocatore> winnerOnDisplay() {
     return std::nullopt;
 }
 
-bool isCountingDown() { return Controller::Instance()->cooldown->isPlaying; }
+bool isCountingDown() {
+    return Controller::Instance()->cooldown->isPlaying;
+}
 
 MatchResult playMatch(AppRun& run, const MatchPlan& plan) {
     MenuUser user(run);

@@ -15,7 +15,9 @@ constexpr InputQueue::FingerKey kFinger = 1000;
 constexpr int kMostDrags = 40;
 constexpr int kMostPanels = 3;
 
-TipoMenu openPanel() { return ControllerMenu::Instance()->tipoMenuAperto; }
+TipoMenu openPanel() {
+    return ControllerMenu::Instance()->tipoMenuAperto;
+}
 
 }  // namespace
 
@@ -49,7 +51,9 @@ void MenuUser::chooseLevel(Difficolta level) {
     tap(slider.center() + Vec2{slider.size().x * fromMiddle, 0});
 }
 
-void MenuUser::leaveMatch() { tap(Controller::Instance()->UI_gruppoUscita->screenBounds().center()); }
+void MenuUser::leaveMatch() {
+    tap(Controller::Instance()->UI_gruppoUscita->screenBounds().center());
+}
 
 void MenuUser::tap(Vec2 point) {
     InputQueue::fingerDown(kFinger, point);

@@ -10,7 +10,8 @@ namespace brenvale {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brenvale-drive list | match ID | bench ID | soak | script FILE, with the options in docs/driver.md";
+    "usage: brenvale-drive list | match ID | bench ID | soak | script FILE, with the options in "
+    "docs/driver.md";
 
 const std::string& oneOf(const std::string& word, std::initializer_list<std::string_view> allowed) {
     if (std::ranges::find(allowed, word) == allowed.end()) throw UsageError("unknown value \"" + word + '"');

@@ -20,7 +20,9 @@ Vec2 pixelAt(const std::string& x, const std::string& y) {
     return scale(Screen::size(), share);
 }
 
-FingerKey fingerCalled(const std::string& word) { return static_cast<InputQueue::FingerKey>(numberFrom(word, 0, 99)); }
+InputQueue::FingerKey fingerCalled(const std::string& word) {
+    return static_cast<InputQueue::FingerKey>(numberFrom(word, 0, 99));
+}
 
 const char* nameOf(AppScreen screen) {
     if (screen == AppScreen::Loading) return "loading";
@@ -92,7 +94,8 @@ void Script::printState() const {
 
 const PlayableGame& gameCalled(std::span<const PlayableGame> games, const std::string& id) {
     const auto found = std::ranges::find(games, id, &PlayableGame::id);
-    if (found == games.end()) throw UsageError("there is no game called \"" + id + "\"; try the list command");
+    if (found == games.end())
+        throw UsageError("there is no game called \"" + id + "\"; try the list command");
     return *found;
 }
 

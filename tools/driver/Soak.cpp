@@ -48,7 +48,7 @@ private:
         const Players players(plan, random_.nextBits());
         const double end = Time::realNow() + seconds;
         while (Time::realNow() < end && !winnerOnDisplay()) {
-            random_.value() < kBackKeysPerSecond * run_.frameSeconds() ? user_.pressBack() : run_.step();
+            random_.value() < kBackKeysPerSecond* run_.frameSeconds() ? user_.pressBack() : run_.step();
         }
     }
 

@@ -23,8 +23,12 @@ constexpr double kBannerSeconds = 1;
 constexpr int kFailed = 1;
 constexpr int kMisused = 2;
 
-double rounded(double value) { return std::round(value * 100) / 100; }
-void print(const Json& line) { std::cout << line.dump() << '\n'; }
+double rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+void print(const Json& line) {
+    std::cout << line.dump() << '\n';
+}
 
 MatchPlan planFrom(const Options& options) {
     const PlayableGame game = gameCalled(playableGames(), options.subject);

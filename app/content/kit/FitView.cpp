@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"

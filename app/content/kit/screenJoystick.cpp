@@ -20,9 +20,11 @@ constexpr float kInset = 190;
 UiRect& stickBase(UiRect& area, Giocatore side, StickPlace place) {
     const float across = static_cast<float>(place) - 1;
     const Vec2 anchor = Anchor::kCenter + forSide(side, {across / 2, -0.5F});
-    UiRect& base = area.child("Base").pin(anchor, forSide(side, {-across * kInset, kInset}), {kBaseSize, kBaseSize});
+    UiRect& base =
+        area.child("Base").pin(anchor, forSide(side, {-across * kInset, kInset}), {kBaseSize, kBaseSize});
     base.setPivot(Anchor::kCenter);
-    base.add<Image>(bySide(side, shared::art::stickBaseRed, shared::art::stickBaseBlue))->setTouchTarget(false);
+    base.add<Image>(bySide(side, shared::art::stickBaseRed, shared::art::stickBaseBlue))
+        ->setTouchTarget(false);
     return base;
 }
 
@@ -33,7 +35,8 @@ Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place)
     const Ref<JoystickMobile> joystick = screen.add<JoystickMobile>();
     joystick->distanzaMassima = kTravel;
 
-    UiRect& trigger = screen.child("Trigger").stretch({0, bySide(side, 0.F, 1 - kReach)}, {1, bySide(side, kReach, 1.F)});
+    UiRect& trigger =
+        screen.child("Trigger").stretch({0, bySide(side, 0.F, 1 - kReach)}, {1, bySide(side, kReach, 1.F)});
     trigger.add<Graphic>();
     joystick->triggerJoystick = trigger.node();
 
@@ -41,7 +44,8 @@ Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place)
     joystick->graficaJoystick = base.node();
     joystick->limitatoreDistanzaMassima = base.child("Limit").pin(Anchor::kCenter, {}, {});
     joystick->manopola = base.child("Knob").pin(Anchor::kCenter, {}, {kKnobSize, kKnobSize});
-    joystick->manopola->add<Image>(bySide(side, shared::art::stickKnobRed, shared::art::stickKnobBlue))->setTouchTarget(false);
+    joystick->manopola->add<Image>(bySide(side, shared::art::stickKnobRed, shared::art::stickKnobBlue))
+        ->setTouchTarget(false);
     return joystick;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "app/content/Palette.h"
 #include "app/match/MetodiStaticiBrenvale.h"
 #include "engine/math/Vec3.h"
@@ -14,12 +15,18 @@ constexpr T bySide(Giocatore side, T red, T blue) {
     return IsRosso(side) ? red : blue;
 }
 
-constexpr Color colorOf(Giocatore side) { return bySide(side, Palette::kRed, Palette::kBlue); }
+constexpr Color colorOf(Giocatore side) {
+    return bySide(side, Palette::kRed, Palette::kBlue);
+}
 
 /// A place given for red, or the same place as blue sees it from the other end of a 2D field.
-constexpr Vec2 forSide(Giocatore side, Vec2 redsPlace) { return bySide(side, redsPlace, -redsPlace); }
+constexpr Vec2 forSide(Giocatore side, Vec2 redsPlace) {
+    return bySide(side, redsPlace, -redsPlace);
+}
 
 /// Degrees about z that make a picture read upright for the side.
-constexpr float uprightFor(Giocatore side) { return bySide(side, 0.F, 180.F); }
+constexpr float uprightFor(Giocatore side) {
+    return bySide(side, 0.F, 180.F);
+}
 
 }  // namespace brenvale

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+
 #include "app/content/Content.h"
 #include "app/content/kit/DropShadow.h"
 #include "app/content/kit/FitView.h"
@@ -16,7 +17,11 @@ constexpr float kShakeRoom = 1.1F;
 constexpr Vec2 kShadowDirection{0.5F, -1};
 
 Ref<Camera> mainCamera(Node& root, Vec3 position, Color background) {
-    return root.child("Camera").tagged(Camera::kMainTag).at(position).add<Camera>()->setBackground(background);
+    return root.child("Camera")
+        .tagged(Camera::kMainTag)
+        .at(position)
+        .add<Camera>()
+        ->setBackground(background);
 }
 
 }  // namespace
@@ -36,12 +41,15 @@ Ref<Camera> cameraOverhead(Node& root, Vec2 field, Color background, float heigh
 Ref<Camera> camera3D(Node& root, Vec3 eye, Vec3 target, Vec2 field, Color background) {
     const Ref<Camera> camera = mainCamera(root, eye, background);
     camera->setPerspective(camera->fieldOfView());
-    camera->node().setLocalRotation(Quat::lookRotation(target - eye)).add<FitView>(field, distance(eye, target));
+    camera->node()
+        .setLocalRotation(Quat::lookRotation(target - eye))
+        .add<FitView>(field, distance(eye, target));
     return camera;
 }
 
 Vec2 widestView(Vec2 field) {
-    return Vec2{std::max(field.x, field.y * kWidestAspect), std::max(field.y, field.x / kNarrowestAspect)} * kShakeRoom;
+    return Vec2{std::max(field.x, field.y * kWidestAspect), std::max(field.y, field.x / kNarrowestAspect)} *
+           kShakeRoom;
 }
 
 Ref<SpriteRenderer> backdrop(Node& root, Sprite tile, Vec2 field) {
@@ -64,7 +72,8 @@ std::vector<Vec2> roundedRectangle(Vec2 size, float radius, int segmentsPerCorne
     float quarter = 0;
     for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
         for (int i = 0; i <= segmentsPerCorner; ++i) {
-            const float angle = (quarter + static_cast<float>(i) / static_cast<float>(segmentsPerCorner)) * kPi / 2;
+            const float angle =
+                (quarter + static_cast<float>(i) / static_cast<float>(segmentsPerCorner)) * kPi / 2;
             points.push_back(scale(inner, corner) + Vec2{std::cos(angle), std::sin(angle)} * radius);
         }
         ++quarter;

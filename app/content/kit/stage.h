@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"

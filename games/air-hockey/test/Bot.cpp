@@ -1,7 +1,9 @@
+#include "tools/driver/bots/Bot.h"
+
 #include <cmath>
+
 #include "games/air-hockey/HockeyPaddle.h"
 #include "games/air-hockey/table.h"
-#include "tools/driver/bots/Bot.h"
 
 namespace brenvale::air_hockey {
 namespace {
@@ -56,15 +58,18 @@ class HockeyBot final : public Bot {
     bool lineUp(Vec2 puck) {
         Vec2 spot = puck - (aim_ - puck).normalized() * (kContact + 0.5F);
         const bool isAheadOfPuck = paddle().y > puck.y;
-        if (isAheadOfPuck && std::abs(paddle().x - puck.x) < kContact) spot = {puck.x - sign(puck.x) * (kContact + 0.4F), paddle().y};
-        else if (isAheadOfPuck) spot.x = paddle().x;
+        if (isAheadOfPuck && std::abs(paddle().x - puck.x) < kContact)
+            spot = {puck.x - sign(puck.x) * (kContact + 0.4F), paddle().y};
+        else if (isAheadOfPuck)
+            spot.x = paddle().x;
         finger().moveTo(toScreen(spot));
         const bool isOnTheBackRail = puck.y < -kHalfTable.y + kContact + kPuckRadius;
         return finger().hasArrived() && (!isAheadOfPuck || isOnTheBackRail);
     }
 
     Routine strike(Vec2 puck) {
-        finger().moveTo(toScreen(puck + (puck - paddle()).normalized() * kContact), random().range(1.F, 1.8F));
+        finger().moveTo(toScreen(puck + (puck - paddle()).normalized() * kContact),
+                        random().range(1.F, 1.8F));
         for (float time = 0; time < kStrikeSeconds; time += Time::delta()) {
             watchPuck();
             co_await nextFrame();
@@ -88,6 +93,8 @@ class HockeyBot final : public Bot {
 
 }  // namespace
 
-Ref<Bot> addBot(Node& node) { return node.add<HockeyBot>(); }
+Ref<Bot> addBot(Node& node) {
+    return node.add<HockeyBot>();
+}
 
 }  // namespace brenvale::air_hockey

@@ -16,7 +16,8 @@ void Bot::join(Giocatore side, std::uint64_t seed) {
     random_.seed(seed * 2 + (isRed() ? 0 : 1));
     const Vec2 rest = scale(Screen::size(), Vec2{0.5F, isRed() ? kHandRest : 1 - kHandRest});
     const int firstKey = isRed() ? 100 : 200;
-    for (int index = 0; index < kFingers; ++index) fingers_.emplace_back(firstKey + index, rest, random_.nextBits());
+    for (int index = 0; index < kFingers; ++index)
+        fingers_.emplace_back(firstKey + index, rest, random_.nextBits());
     startRoutine(play());
 }
 
@@ -28,9 +29,13 @@ void Bot::onDisable() {
     for (BotFinger& each : fingers_) each.lift();
 }
 
-Vec2 Bot::onScreen(Vec3 worldPoint) { return Camera::main()->worldToScreen(worldPoint).xy(); }
+Vec2 Bot::onScreen(Vec3 worldPoint) {
+    return Camera::main()->worldToScreen(worldPoint).xy();
+}
 
-Wait Bot::react() { return realSeconds(kReactionTime * random_.range(0.8F, 1.3F)); }
+Wait Bot::react() {
+    return realSeconds(kReactionTime * random_.range(0.8F, 1.3F));
+}
 
 Routine Bot::pressAt(Vec2 point, int index) {
     finger(index).lift();

@@ -45,8 +45,12 @@ void BotFinger::advance(float seconds) {
     InputQueue::fingerMove(key_, onGlass());
 }
 
-Vec2 BotFinger::drawError() { return random_.insideUnitCircle() * kAimError; }
+Vec2 BotFinger::drawError() {
+    return random_.insideUnitCircle() * kAimError;
+}
 
-Vec2 BotFinger::onGlass() const { return withinScreen(position_ + error_ * Screen::size().x); }
+Vec2 BotFinger::onGlass() const {
+    return withinScreen(position_ + error_ * Screen::size().x);
+}
 
 }  // namespace brenvale

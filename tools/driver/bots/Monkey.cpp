@@ -11,7 +11,8 @@ constexpr float kOwnHalfShare = 0.75F;
 
 bool isNearExit(Vec2 point) {
     const Rect button = Controller::Instance()->UI_gruppoUscita->screenBounds();
-    return distance(point, button.center()) < button.size().length() / 2 + BotFinger::kAimError * Screen::size().x;
+    return distance(point, button.center()) <
+           button.size().length() / 2 + BotFinger::kAimError * Screen::size().x;
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ public:
     /// Call it every frame with the present; it gives the past.
     const View& see(View present) {
         seen_.emplace_back(Time::realNow(), std::move(present));
-        while (seen_.size() > 1 && seen_[1].first <= Time::realNow() - kReactionTime + 1e-4) seen_.pop_front();
+        while (seen_.size() > 1 && seen_[1].first <= Time::realNow() - kReactionTime + 1e-4)
+            seen_.pop_front();
         return seen_.front().second;
     }
 
