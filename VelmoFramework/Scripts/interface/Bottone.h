@@ -75,7 +75,7 @@ public:
     std::vector<Elemento> elementi;
 
     // For code and for a Touchable's events, whose touch they have no use for:
-    // `eventi.onPress.bind(bottone, &Bottone::OnPointerDown)`.
+    // `eventiTocco.onPress.bind(bottone, &Bottone::OnPointerDown)`.
 
     void OnPointerDown();
     void OnPointerUp();
