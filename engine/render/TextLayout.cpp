@@ -19,12 +19,23 @@ float shareBefore(Align align) {
     return static_cast<float>(align) / 2;
 }
 
+/// Only within words, so that a line that is broken at a blank keeps its true width.
+void kern(std::vector<Character>& characters) {
+    for (std::size_t i = 1; i < characters.size(); ++i) {
+        Character& left = characters[i - 1];
+        const Character& right = characters[i];
+        if (left.code > U' ' && right.code > U' ')
+            left.advance += Font::shared().kerning(left.code, right.code) * std::min(left.size, right.size);
+    }
+}
+
 class Typesetter {
 public:
     Typesetter(std::string_view text, const TextStyle& style, Rect box) : style_(style), box_(box) {
         layout_.characters = readMarkup(text, style);
         for (Character& each : layout_.characters)
             each.advance = each.code < U' ' ? 0 : Font::shared().advance(each.code) * each.size;
+        kern(layout_.characters);
     }
 
     TextLayout set() && {

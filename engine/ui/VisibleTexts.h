@@ -15,7 +15,8 @@ struct VisibleText {
 };
 
 /// The texts of the world, then those of the interface from the bottom up. Left out are those that are
-/// empty, faded out or scaled to nothing, and those whose middle is off screen or masked. Needs no drawing.
+/// empty, faded out or scaled to nothing, and those whose middle is off screen, masked or under solid
+/// paint of the interface. Needs no graphics device, but may read pictures: not for every frame.
 std::vector<VisibleText> visibleTexts();
 
 }  // namespace brenvale

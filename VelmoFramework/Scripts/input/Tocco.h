@@ -94,6 +94,7 @@ public:
     /// Lifted or cancelled, from the moment the first of those handlers is called.
     bool IsFinito() const { return finito_; }
     bool IsOverUI() const;
+    bool isOverUI() const { return IsOverUI(); }
     /// Both are 0 until some time has passed.
     float VelocitaMediaScreen() const;
     float VelocitaMediaWorld() const;

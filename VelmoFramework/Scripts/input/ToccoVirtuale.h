@@ -38,6 +38,8 @@ public:
     void onFirstFrame() override;
     void onFrame() override;
     void onDisable() override;
+    /// Its records would otherwise hold their owners' slots for good.
+    void onDestroy() override { Cancel(); }
 
 private:
     void EndTouches(void (Touchable::*end)(ToccoRef));

@@ -4,6 +4,7 @@
 
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 
@@ -70,11 +71,24 @@ void Transizione::PrendiValoriIniziali() {
     rotazioneIniziale = node().localEuler();
     posizioneIniziale = node().position();
     posizioneLocaleIniziale = node().localPosition();
+    if (const Ref<UiRect> rect = node().get<UiRect>()) {
+        anchoredStart_ = rect->anchoredPosition();
+        screenOfStart_ = Screen::size();
+    }
     if (animazioneEntrata.OPACITA) {
         opacitaIniziale = GetOpacity(animazioneEntrata.opacita);
     } else if (animazioneUscita.OPACITA) {
         opacitaIniziale = GetOpacity(animazioneUscita.opacita);
     }
+}
+
+/// Resizing the window moves an interface node's anchors and pixels, and its start position with them.
+void Transizione::FollowScreen() {
+    const Ref<UiRect> rect = node().get<UiRect>();
+    if (!rect || !node().parent() || std::exchange(screenOfStart_, Screen::size()) == Screen::size()) return;
+    const Vec2 anchors = node().localPosition().xy() - rect->anchoredPosition();
+    posizioneLocaleIniziale = {anchors + anchoredStart_, posizioneLocaleIniziale.z};
+    posizioneIniziale = node().parent()->toWorld(posizioneLocaleIniziale);
 }
 
 bool Transizione::IsPlaying(Direction direction) const {
@@ -97,6 +111,7 @@ void Transizione::Appari(Action callbackAppariRuntime) {
     const unsigned run = Begin(Direction::Entry);
     node().setActive(true);
     if (run != run_) return;
+    FollowScreen();
     if (!CancellaAnimazione() && !statico) posizioneIniziale = node().position();
     animazioneEntrata.eventoAnimazioneIniziata.Invoke();
     if (run != run_) return;
@@ -153,6 +168,7 @@ void Transizione::Scompari(bool disattiva, Action callbackScompariRuntime) {
     Inizializza();
     if (!node().isActive() || isDisappearing()) return;
     const unsigned run = Begin(Direction::Exit);
+    FollowScreen();
     CancellaAnimazione();
     animazioneUscita.eventoAnimazioneIniziata.Invoke();
     if (run != run_) return;

@@ -162,6 +162,7 @@ private:
     void EnterMovement();
     void EnterOpacity();
     void ExitChannels();
+    void FollowScreen();
     void ReturnToStart();
     Vec3 FarEnd(const AnimazioneMovimento& movimento) const;
     void Place(Vec3 position, bool local);
@@ -170,6 +171,9 @@ private:
     Tween& Timed(const TweenRef& tween, const Animazione& animazione) const;
 
     ElementoGrafico elementoGrafico_;
+    /// An interface node's start position from its anchors, and the screen that its start pose is valid for.
+    Vec2 anchoredStart_;
+    Vec2 screenOfStart_;
     Direction direction_ = Direction::None;
     /// Empty while a direction is still starting.
     TweenRef endStep_;

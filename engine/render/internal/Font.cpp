@@ -78,6 +78,13 @@ float Font::advance(char32_t code) {
     return entry->second;
 }
 
+float Font::kerning(char32_t left, char32_t right) const {
+    FT_Vector shift{};
+    if (FT_Get_Kerning(face_, glyphIndex(left), glyphIndex(right), FT_KERNING_UNSCALED, &shift) != 0)
+        return 0;
+    return static_cast<float>(shift.x) / static_cast<float>(face_->units_per_EM);
+}
+
 GlyphBitmap Font::rasterise(char32_t code, float pixelSize, float spread) {
     OwnedGlyph glyph;
     if (FT_Set_Char_Size(face_, 0, toFixed(pixelSize), 0, 0) != 0 ||

@@ -31,6 +31,8 @@ public:
 
     /// In font sizes.
     float advance(char32_t code);
+    /// What to add to the advance of `left` when `right` follows it, in font sizes.
+    float kerning(char32_t left, char32_t right) const;
     /// Unhinted, so that every size has the same shapes. `spread` thickens it by that many pixels all round.
     GlyphBitmap rasterise(char32_t code, float pixelSize, float spread);
 

@@ -24,6 +24,16 @@ TEST(TextLayoutTest, BreaksLinesBetweenWordsAndInsideOnlyTooLongOnes) {
         EXPECT_EQ(linesOf(TextLayout::of(text, {.wraps = true}, box)), lines);
 }
 
+TEST(TextLayoutTest, KernsPairsInProportionToTheirSize) {
+    const auto width = [](const char* text) {
+        return TextLayout::of(text, {.fontSize = 100}, {}).bounds.width;
+    };
+    const float saved = width("A") + width("V") - width("AV");
+    EXPECT_GT(saved, 1);
+    EXPECT_LT(saved, 15);
+    EXPECT_FLOAT_EQ(width("A\nV"), std::max(width("A"), width("V")));
+}
+
 TEST(TextLayoutTest, AlignsToTheBox) {
     const Rect box{10, 20, 100, 50};
     const TextStyle corner{.align = TextAlign::Right, .verticalAlign = TextVerticalAlign::Top};

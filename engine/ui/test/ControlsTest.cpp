@@ -77,6 +77,20 @@ TEST_F(ScrollViewTest, AnEndStretchesAndSpringsBack) {
     EXPECT_EQ(view->velocity(), 0);
 }
 
+TEST_F(ScrollViewTest, TheThumbSpansTheVisibleShareAndStaysOnItsTrack) {
+    UiRect& thumb = box({1000, 596}, {20, 1192}).child("Thumb");
+    view->setThumb(thumb);
+    for (const float position : {0.0f, 0.5f, 1.0f}) {
+        view->setNormalizedPosition(position);
+        runFrames();
+        EXPECT_NEAR(thumb.screenBounds().y, position * 1000, 0.1f);
+        EXPECT_NEAR(thumb.size().y, 192, 0.1f);
+    }
+    swipe(1500, -60);
+    EXPECT_NEAR(thumb.screenBounds().yMax(), 1192, 0.1f);
+    EXPECT_LT(thumb.size().y, 185);
+}
+
 TEST_F(ScrollViewTest, TheWheelScrollsAndStopsAtTheEnd) {
     InputQueue::mouseMove({500, 500});
     InputQueue::wheel({0, -2});

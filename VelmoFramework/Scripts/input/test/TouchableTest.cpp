@@ -268,6 +268,15 @@ TEST_F(ToccoVirtualeTest, SkipsRecordsThatTheirOwnersDropped) {
     EXPECT_EQ(heard(), "enter press cancel cancel");
 }
 
+TEST_F(ToccoVirtualeTest, DestroyingItWhilePressedFreesTheSlot) {
+    const auto target = pad();
+    finger->Press();
+    finger->node().destroy();
+    runFrames();
+    EXPECT_EQ(heard(), "enter press cancel");
+    EXPECT_TRUE(target->listaTocchi.empty());
+}
+
 TEST_F(ToccoVirtualeTest, HidingItInTheMiddleOfATapLeavesNothingStuck) {
     pad();
     finger->Tap();

@@ -1,6 +1,8 @@
 #include "VelmoFramework/Scripts/interface/Transizione.h"
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/WorldTest.h"
 
 namespace brenvale {
@@ -127,6 +129,23 @@ TEST_F(TransizioneTest, AnEntryOnEnablingDoesNotStealTheCallersCallback) {
     runSeconds(0.3);
     EXPECT_EQ(notes, "in");
     EXPECT_TRUE(isNear(pop->node().localScale(), {2, 2, 2}));
+}
+
+TEST_F(TransizioneTest, APanelSlidesBackToItsAnchorsAfterTheWindowIsResized) {
+    for (const bool local : {false, true}) {
+        Screen::setSize(540, 960);
+        UiRect& panel = makeNode("Canvas").add<Canvas>()->rect().child("Panel");
+        const auto slide = panel.pin(Anchor::kTopRight, {-200, -300}, {100, 100}).add<Transizione>();
+        slide->animazioneEntrata.MOVIMENTO = true;
+        slide->animazioneEntrata.movimento.coordinateLocali = local;
+        slide->animazioneEntrata.movimento.vettoreMovimento = {500, 0};
+        runFrames();
+        Screen::setSize(900, 1200);
+        runFrames();
+        slide->Appari();
+        runSeconds(0.5);
+        EXPECT_TRUE(isNear(panel.anchoredPosition(), {-200, -300}, 0.01f));
+    }
 }
 
 TEST_F(TransizioneTest, APlainNodeIsSwitchedAtOnce) {
