@@ -111,9 +111,9 @@ public:
     void GiocoPlayerVSPlayer();
     void GiocoPlayerVSCPU(Difficolta difficolta);
     void AttivaScenaSelezionata();
-    /// Does nothing during a victory.
+    /// Does nothing during a victory, a launch or another close.
     void ChiudiScena();
-    /// Restarts the game in the same mode. Does nothing during a victory.
+    /// Restarts the game in the same mode. Does nothing during a victory or a launch.
     void ResettaScenaAttiva();
     void ChiudiTurni();
     void AssegnaPuntoVittoria(Giocatore giocatore);
@@ -140,14 +140,15 @@ public:
 private:
     Routine AvviaApp();
     void ContaAccensione();
+    static void SuonaMusicaMenu();
     void CostruisciPartita();
     void ConcludiVittoria(Giocatore giocatore);
     void DopoLaVittoria(Giocatore giocatore);
     void SmontaPartita();
     void RipristinaUI();
     void TornaAlMenu();
-    /// Runs `passo` in `secondi` of scaled time.
-    void Dopo(float secondi, Action passo);
+    /// Runs a step once the loading cover has come in. Nothing cancels it, or the cover would never leave.
+    void DietroIlLoader(void (Controller::*passo)());
 
     /// From a close request until the game's tree is gone.
     bool inChiusura_ = false;

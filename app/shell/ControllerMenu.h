@@ -40,7 +40,6 @@ public:
     void onFrame() override;
 
 private:
-    void Apri(MenuInterfaccia& menu);
     void Indietro();
 };
 
