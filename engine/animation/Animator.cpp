@@ -66,7 +66,7 @@ Animator::Playback& Animator::playback(std::string_view name) {
 }
 
 void Animator::lead(Playback& next, float fadeSeconds) {
-    if (next.weight == 0 || !next.clip.loops()) next.rewind();
+    if (next.weight > 0 && !next.clip.loops()) next.rewind();
     leading_ = &next;
     fadeLeft_ = fadeSeconds;
     fadeWeights(0);
@@ -96,7 +96,10 @@ void Animator::fadeWeights(float seconds) {
     fadeLeft_ -= seconds;
     for (Playback& playback : playbacks_) {
         const float goal = &playback == leading_ ? 1 : 0;
+        const bool wasShown = playback.weight > 0;
         playback.weight = share < 1 ? lerp(playback.weight, goal, share) : goal;
+        // Rewound as it leaves rather than as it starts, so that a time set in between holds.
+        if (wasShown && playback.weight == 0) playback.rewind();
     }
 }
 

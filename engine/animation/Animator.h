@@ -40,7 +40,7 @@ protected:
     const Playback& playback(std::string_view name) const;
 
     Playback* leading() const { return leading_; }
-    /// Makes `next` take over within `fadeSeconds`. It starts over, unless it was still fading out.
+    /// Makes `next` take over within `fadeSeconds`. Only a loop that was still fading out plays on.
     void lead(Playback& next, float fadeSeconds);
     /// Leaves the nodes in the pose they have.
     void stopAll();

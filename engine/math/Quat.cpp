@@ -10,10 +10,12 @@ Vec3 axisPart(Quat q) {
     return {q.x, q.y, q.z};
 }
 
-/// The turn from one rotation to the other, of at most 180 degrees.
+/// The turn from one rotation to the other, of at most 180 degrees. An exact half turn keeps the direction it
+/// was given, which rounding would otherwise decide.
 Quat shortestTurn(Quat from, Quat to) {
+    constexpr float kRounding = 5e-7f;
     const Quat turn = from.inverse() * to;
-    return turn.w < 0.f ? Quat{-turn.x, -turn.y, -turn.z, -turn.w} : turn;
+    return turn.w < -kRounding ? Quat{-turn.x, -turn.y, -turn.z, -turn.w} : turn;
 }
 
 /// The axis nearest to z that is square to `direction`.
@@ -84,7 +86,7 @@ Quat Quat::normalized() const {
 
 float angle(Quat a, Quat b) {
     const Quat turn = shortestTurn(a, b);
-    return 2.f * std::atan2(axisPart(turn).length(), turn.w) * kRadToDeg;
+    return 2.f * std::atan2(axisPart(turn).length(), std::abs(turn.w)) * kRadToDeg;
 }
 
 Quat lerp(Quat from, Quat to, float t) {

@@ -36,7 +36,9 @@ Node& Node::setLocalScale(Vec3 scale) {
 }
 
 Node& Node::setPosition(Vec3 position) {
-    return setLocalPosition(parent_ != nullptr ? parent_->toLocal(position) : position);
+    if (parent_ == nullptr) return setLocalPosition(position);
+    // The way back to local space rounds, and loses whatever a parent's zero scale has flattened.
+    return isSame(position, pose().position) ? *this : setLocalPosition(parent_->toLocal(position));
 }
 
 Node& Node::setRotation(Quat rotation) {

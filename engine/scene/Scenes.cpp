@@ -44,7 +44,8 @@ void Scene::build(const std::function<void(Scene&)>& builder) {
     building_ = true;
     guarded(nullptr, [&] { builder(*this); });
     building_ = false;
-    for (const Ref<Node>& root : roots()) root->wake();
+    // Not this scene's roots alone: the builder may have kept some across scenes.
+    for (const Ref<Node>& root : world().roots()) root->wake();
 }
 
 Scenes::Scenes() {

@@ -18,8 +18,7 @@ namespace brenvale {
 /// Classes whose fields and methods can be reached by name. A class opts in, for the life of the world,
 /// before anything names it; describing it again is harmless.
 ///
-///     types().add<Door>("Door").base<Furniture>().field("isOpen", &Door::isOpen).method("open",
-///     &Door::open);
+///     types().add<Door>("Door").base<Furniture>().field("isOpen", &Door::isOpen);
 class TypeRegistry : public System {
 public:
     /// A private member is not inherited, and neither is a static one.

@@ -15,6 +15,7 @@ void AncoraAiBordi::Posiziona() {
 }
 
 void AncoraAiBordi::onFirstFrame() {
+    if (telecamera == telecameraPredefinita_ && telecamera != Camera::main()) telecamera = nullptr;
     if (!telecamera) Prepara();
 }
 
@@ -23,7 +24,7 @@ void AncoraAiBordi::onFrame() {
 }
 
 void AncoraAiBordi::Prepara() {
-    if (!telecamera) telecamera = Camera::main();
+    if (!telecamera) telecamera = telecameraPredefinita_ = Camera::main();
     if (onStart) Posiziona();
 }
 

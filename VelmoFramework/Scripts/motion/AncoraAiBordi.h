@@ -10,8 +10,8 @@ class Camera;
 /// Pins its node to edges of a camera's view. `left` wins over `right`, and `down` over `up`.
 class AncoraAiBordi : public Component {
 public:
-    /// The main camera when empty. Set it in a tree that brings its own: that one is not enabled yet when
-    /// this component is created.
+    /// The main camera when empty. One that comes with the same tree is not enabled yet when this component
+    /// is created, and takes over on the first frame.
     Ref<Camera> telecamera;
     /// Places the node when the component is created.
     bool onStart = true;
@@ -32,6 +32,7 @@ public:
 private:
     void Prepara();
 
+    Ref<Camera> telecameraPredefinita_;
     Vec3 offsetApplicato_;
 };
 

@@ -73,5 +73,18 @@ TEST_F(Animation, ATriggerWaitsToBeUsedAndHidingResetsTheMachine) {
     EXPECT_TRUE(isNear(arm.position(), {10, 0}));
 }
 
+TEST_F(Animation, AClipStartsFromATimeSetBeforehandAndOtherwiseFromItsStart) {
+    ClipPlayer& player = root.add<ClipPlayer>()->add(slide()).add(raised());
+    player.setClipSpeed("Slide", -1);
+    player.setNormalizedTime("Slide", 1);
+    player.play("Slide");
+    runSeconds(0.25);
+    EXPECT_TRUE(isNear(arm.position(), {11.5F, 0}));
+
+    player.play("Raised");
+    player.play("Slide");
+    EXPECT_EQ(player.normalizedTime("Slide"), 0);
+}
+
 }  // namespace
 }  // namespace brenvale

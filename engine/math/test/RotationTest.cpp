@@ -77,5 +77,15 @@ TEST(Mat4, ProjectionsLookAlongPositiveZ) {
     EXPECT_TRUE(isNear(lens.inverse().projectPoint({1, 1, -1}), {2, 1, 1}));
 }
 
+TEST(Quat, AnExactHalfTurnGoesTheWayItWasGivenFromAnyStart) {
+    for (int start = 0; start < 360; start += 7) {
+        for (const float turn : {180.f, -180.f}) {
+            const Quat from = Quat::fromEuler({20, 0, static_cast<float>(start)});
+            const Quat halfWay = slerp(from, from * Quat::fromEuler({0, 0, turn}), 0.5f);
+            ASSERT_TRUE(halfWay == from * Quat::fromEuler({0, 0, turn / 2})) << start << ' ' << turn;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brenvale

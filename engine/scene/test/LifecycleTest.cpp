@@ -155,5 +155,12 @@ TEST_F(Lifecycle, JitteryFramesHoldOneStepEachAndAStallIsCapped) {
     EXPECT_GT(clock.realDelta, 0);
 }
 
+TEST_F(Lifecycle, ARootKeptWhileItsSceneIsBuiltStillWakes) {
+    world().scenes().define("Next", [](Scene& scene) { scene.child("Manager").keepAcrossScenes(); });
+    world().scenes().load("Next");
+    runFrames();
+    EXPECT_TRUE(world().findNode("Manager"));
+}
+
 }  // namespace
 }  // namespace brenvale

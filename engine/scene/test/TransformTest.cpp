@@ -40,5 +40,13 @@ TEST_F(Transform, DegenerateInputLeavesThePoseFinite) {
     EXPECT_TRUE(node.localPosition().isFinite());
 }
 
+TEST_F(Transform, WritingAPositionBackUnderAFlatParentKeepsTheLocalOne) {
+    Node& parent = makeNode("Popping").scaled(0);
+    Node& node = parent.child("Node").at({1, 2, 3});
+    node.setPosition(node.position());
+    parent.scaled(1);
+    EXPECT_TRUE(isNear(node.position(), {1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace brenvale

@@ -137,5 +137,15 @@ TEST_F(BehaviourTest, PlatformSwitchesAndTheFrameRateActAfterStart) {
     EXPECT_EQ(Application::targetFrameRate(), 144);
 }
 
+TEST_F(BehaviourTest, AnAnchorPrefersTheCameraOfItsOwnTreeToAnOlderOne) {
+    makeNode("Menu").at({0, 0, -10}).add<Camera>()->setOrthographic(50);
+    const Node& root = build([](Node& tree) {
+        tree.child("Camera").at({0, 0, -10}).add<Camera>()->setOrthographic(5);
+        tree.child("Palm").at({1, 0}).add<AncoraAiBordi>()->up = true;
+    });
+    runFrames();
+    EXPECT_TRUE(isNear(root.find("Palm")->position(), {1, 5}));
+}
+
 }  // namespace
 }  // namespace brenvale
