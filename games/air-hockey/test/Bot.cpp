@@ -62,9 +62,10 @@ class HockeyBot final : public Bot {
             spot = {puck.x - sign(puck.x) * (kContact + 0.4F), paddle().y};
         else if (isAheadOfPuck)
             spot.x = paddle().x;
+        const bool isThere = finger().isNear(toScreen(spot));
         finger().moveTo(toScreen(spot));
         const bool isOnTheBackRail = puck.y < -kHalfTable.y + kContact + kPuckRadius;
-        return finger().hasArrived() && (!isAheadOfPuck || isOnTheBackRail);
+        return isThere && (!isAheadOfPuck || isOnTheBackRail);
     }
 
     Routine strike(Vec2 puck) {

@@ -37,6 +37,10 @@ void BotFinger::lift() {
     down_ = false;
 }
 
+bool BotFinger::isNear(Vec2 point) const {
+    return distance(position_, withinScreen(point)) <= kAimError * Screen::size().x;
+}
+
 void BotFinger::advance(float seconds) {
     position_ = moveTowards(position_, target_, speed_ * Screen::size().y * seconds);
     if (!down_) return;

@@ -24,6 +24,8 @@ public:
 
     bool isDown() const { return down_; }
     bool hasArrived() const { return position_ == target_; }
+    /// As close as its aim allows: the test for a target that keeps moving.
+    bool isNear(Vec2 point) const;
     /// Where its owner believes it to be.
     Vec2 position() const { return position_; }
 
