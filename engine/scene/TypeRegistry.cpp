@@ -35,6 +35,7 @@ std::optional<DynamicValue> TypeRegistry::evaluate(const ObjectView& object, Mem
         const auto found = type->members.find({kind, std::string(name)});
         if (found == type->members.end()) continue;
         const Member member = found->second;  // a copy, since a method may describe its class again
+        if (!member.isStatic && !object.data) continue;
         if (member.isInherited || *level->type == *object.type) return member.evaluate(level->data.get());
     }
     return std::nullopt;

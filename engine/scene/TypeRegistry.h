@@ -28,6 +28,7 @@ public:
     struct Member {
         std::function<DynamicValue(void* object)> evaluate;
         bool isInherited = false;
+        bool isStatic = false;
     };
 
     struct Type {
@@ -59,6 +60,7 @@ public:
     std::optional<ObjectView> baseOf(const ObjectView& object) const;
 
     /// Calls the method or reads the field, declared or inherited. Nothing when there is no such member.
+    /// A view of a type with no object behind it reaches only static members.
     std::optional<DynamicValue> evaluate(const ObjectView& object, MemberKind kind,
                                          std::string_view name) const;
 
@@ -88,7 +90,10 @@ public:
 
     template <class Base>
     Description& base() {
-        type_.toBase = [](void* object) { return ObjectView::pointingAt<Base>(*static_cast<T*>(object)); };
+        type_.toBase = [](void* object) {
+            const Base* base = static_cast<T*>(object);
+            return ObjectView::pointingAt(typeid(Base), base);
+        };
         return *this;
     }
 
@@ -106,7 +111,7 @@ public:
 
 private:
     template <class Pointer>
-    static decltype(auto) use(Pointer pointer, [[maybe_unused]] T& object) {
+    static decltype(auto) use(Pointer pointer, [[maybe_unused]] T* object) {
         if constexpr (std::is_member_pointer_v<Pointer>) {
             return std::invoke(pointer, object);
         } else if constexpr (std::is_invocable_v<Pointer>) {
@@ -119,9 +124,10 @@ private:
     template <class Pointer>
     Description& describe(MemberKind kind, std::string name, Pointer pointer, Access access) {
         Member& member = type_.members[{kind, std::move(name)}];
-        member.isInherited = access == Access::Public && std::is_member_pointer_v<Pointer>;
+        member.isStatic = !std::is_member_pointer_v<Pointer>;
+        member.isInherited = access == Access::Public && !member.isStatic;
         member.evaluate = [pointer](void* address) -> DynamicValue {
-            T& object = *static_cast<T*>(address);
+            T* object = static_cast<T*>(address);
             if constexpr (std::is_void_v<decltype(use(pointer, object))>) {
                 use(pointer, object);
                 return {};

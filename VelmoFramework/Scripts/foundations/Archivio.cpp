@@ -1,7 +1,6 @@
 #include "VelmoFramework/Scripts/foundations/Archivio.h"
 
 #include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -48,7 +47,10 @@ bool EntraIn(const Json& json) {
 }
 
 bool IsDecimale(const Json& json) {
-    return json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max();
+    // The shortest text of the largest float lies a little above it, so the bound is where rounding
+    // overflows.
+    constexpr double kPrimoInfinito = 0x1.ffffffp127;
+    return json.is_number() && std::abs(json.get<double>()) < kPrimoInfinito;
 }
 
 /// Follows the record, never the text, and copies no JSON value: deep nesting cannot exhaust the stack.

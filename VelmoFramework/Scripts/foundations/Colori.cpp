@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "VelmoFramework/Scripts/foundations/Numeri.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/AlphaGroup.h"
@@ -113,10 +114,10 @@ void SetAlpha(Ref<Renderer> renderer, float alfa, bool istanziaNuovoMaterial,
 }
 
 bool IsUguale(Color colore, Color coloreDaComparare, float tolleranza, bool ancheAlfa) {
-    const Color scarto = colore - coloreDaComparare;
-    const auto trascurabile = [tolleranza](float canale) { return std::abs(canale) <= tolleranza; };
-    return trascurabile(scarto.r) && trascurabile(scarto.g) && trascurabile(scarto.b) &&
-           (!ancheAlfa || trascurabile(scarto.a));
+    const auto uguale = [&](float Color::* canale) {
+        return IsUgualeApprossivamente(colore.*canale, coloreDaComparare.*canale, tolleranza);
+    };
+    return uguale(&Color::r) && uguale(&Color::g) && uguale(&Color::b) && (!ancheAlfa || uguale(&Color::a));
 }
 
 Color CambiaLuminosita(Color colore, float luminosita) {

@@ -56,8 +56,8 @@ DynamicValue LeggiDestra(std::string& testo, const DynamicValue& sinistra, const
 bool SonoUguali(const DynamicValue& sinistra, const DynamicValue& destra) {
     const auto uguale = [&]<typename T>(const T& valore) {
         if constexpr (std::equality_comparable<T>) return valore == std::get<T>(destra);
-        return conversione::InData(sinistra) ==
-               conversione::InData(destra);  // the only record that gets here
+        // A date is the only record that SendMessage lets through.
+        return conversione::InData(sinistra) == conversione::InData(destra);
     };
     return std::visit(uguale, sinistra);
 }

@@ -42,6 +42,7 @@ template <typename Lista>
     requires(!std::is_convertible_v<const Lista&, std::span<const Ref<Node>>>)
 Ref<Node> TrovaPiuVicino(Vec3 posizione, const Lista& listaScript) {
     std::vector<Ref<Node>> oggetti;
+    oggetti.reserve(std::size(listaScript));
     for (const auto& script : listaScript)
         oggetti.push_back(script ? Ref<Node>(script->node()) : Ref<Node>());
     return TrovaPiuVicino(posizione, oggetti);

@@ -90,7 +90,7 @@ DynamicValue LeggiMembro(const std::type_info& tipo, std::string_view nomeCampo,
                          const Destinatario& oggetto) {
     std::optional<ObjectView> vista = ComeOggetto(oggetto.Valore());
     while (vista && *vista->type != tipo) vista = types().baseOf(*vista);
-    return CercaMembro(vista, tipo, nomeCampo);
+    return CercaMembro(vista.value_or(ObjectView::pointingAt(tipo, nullptr)), tipo, nomeCampo);
 }
 
 }  // namespace brenvale::VelmoFramework::ricerca

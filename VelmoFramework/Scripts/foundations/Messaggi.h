@@ -44,7 +44,7 @@ T SendMessage(std::string_view nomeEvento, const Destinatario& destinatario = {}
     return ConvertiGeneric<T>(risultato.valore, risultato.nomeMembro);
 }
 
-/// `tipo` is the class of `oggetto` or one of its bases.
+/// `tipo` is the class of `oggetto` or one of its bases. A static member needs no object.
 template <typename T>
 T PrendiValore(const std::type_info& tipo, std::string_view nomeCampo, const Destinatario& oggetto) {
     return ConvertiGeneric<T>(ricerca::LeggiMembro(tipo, nomeCampo, oggetto), nomeCampo);

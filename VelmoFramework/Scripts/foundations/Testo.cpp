@@ -57,8 +57,9 @@ std::optional<Numero> LeggiNumero(std::string_view testo) {
     testo = testo.substr(0, testo.find_last_not_of(kSpazi) + 1);
     if (testo.starts_with('+') && !testo.starts_with("+-")) testo.remove_prefix(1);
     Numero numero{};
-    const char* fine = testo.data() + testo.size();
-    const auto [letto, errore] = std::from_chars(testo.data(), fine, numero);
+    const char* inizio = testo.data();
+    const char* fine = inizio + testo.size();
+    const auto [letto, errore] = std::from_chars(inizio, fine, numero);
     if (errore != std::errc{} || letto != fine || !std::isfinite(numero)) return std::nullopt;
     return numero;
 }
@@ -82,8 +83,7 @@ private:
 };
 
 void CambiaSimboli(std::string& testo, std::string_view vecchi, std::string_view nuovi) {
-    for (std::size_t i = 0; i < vecchi.size(); ++i)
-        std::replace(testo.begin(), testo.end(), vecchi[i], nuovi[i]);
+    for (std::size_t i = 0; i < vecchi.size(); ++i) std::ranges::replace(testo, vecchi[i], nuovi[i]);
 }
 
 std::string NomeModoPesi(const CurveKey& keyframe) {

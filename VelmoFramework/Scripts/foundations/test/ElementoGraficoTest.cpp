@@ -70,6 +70,8 @@ TEST(ColoriTest, ComparesInclusivelyAndTruncatesToBytes) {
     EXPECT_TRUE(VelmoFramework::IsUguale(Color::grey(), other, 0.25F));
     EXPECT_FALSE(VelmoFramework::IsUguale(Color::grey(), other, 0.25F, true));
     EXPECT_FALSE(VelmoFramework::IsUguale(Color::grey(), other, 0.2F));
+    EXPECT_TRUE(VelmoFramework::IsUguale({0.6F, 0.5F, 0.5F, 1}, Color::grey(), 0.1F));
+    EXPECT_TRUE(VelmoFramework::IsUguale(Color::grey(), other, -0.25F));
     EXPECT_EQ(VelmoFramework::CambiaLuminosita({0.5F, 0.4F, 1, 0.3F}, 0.8F), Color(0.4F, 0.32F, 0.8F, 0.3F));
     EXPECT_EQ(VelmoFramework::ToColor32({2, 0.5F, -1, 1}), (Color32{255, 127, 0, 255}));
 }

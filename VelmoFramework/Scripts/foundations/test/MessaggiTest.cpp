@@ -97,6 +97,13 @@ TEST_F(MessaggiTest, PrivateMembersAreFoundOnlyOneBaseUp) {
     EXPECT_EQ(PrendiValore<int>(typeid(Padre), "segretoLontano", partita_), 2);
 }
 
+TEST_F(MessaggiTest, OnlyAStaticMemberIsReadWithoutAnObject) {
+    EXPECT_EQ(PrendiValore<int>(typeid(Partita), "Giocatori", {}), 2);
+    EXPECT_EQ(PrendiValore<int>(typeid(Partita), "punteggio", {}), 0);
+    EXPECT_EQ(PrendiValore<int>(typeid(Partita), "ereditato", {}), 0);
+    EXPECT_EQ(takeWarnings("non trovo nè metodi nè variabili"), 2);
+}
+
 TEST_F(MessaggiTest, EachFailureSaysWhyAndGivesNoValue) {
     partita_->node().setActive(false);
     const std::pair<const char*, const char*> casi[] = {

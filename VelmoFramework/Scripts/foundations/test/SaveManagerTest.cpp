@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "VelmoFramework/Scripts/foundations/SaveManager.h"
 #include "engine/services/Application.h"
 #include "engine/services/Files.h"
@@ -44,6 +46,14 @@ TEST_F(SaveManagerTest, WritesACompactPacketAndReadsItBack) {
     EXPECT_EQ(SaveManager::Carica<Opzioni>("Audio", false), opzioni);
     for (const char* riga : {"Using fallback path", "Inizializzato", "Salvato <Audio>", "Caricato <Audio>"})
         EXPECT_EQ(takeInfos(riga), 1) << riga;
+}
+
+TEST_F(SaveManagerTest, ExtremeNumbersComeBackUnchanged) {
+    using Limiti = std::numeric_limits<float>;
+    for (const float numero : {Limiti::max(), Limiti::lowest(), Limiti::denorm_min()}) {
+        SaveManager::Salva("Primato", numero);
+        EXPECT_EQ(SaveManager::Carica<float>("Primato"), numero);
+    }
 }
 
 TEST_F(SaveManagerTest, ByDefaultOnlyTheValueIsEncoded) {
