@@ -7,9 +7,9 @@ namespace brenvale::air_hockey {
 // The table's measures in world units, about its middle. art/table.svg is drawn to them.
 inline constexpr Vec2 kHalfTable{4.9F, 9.7F};
 inline constexpr float kCornerRadius = 1.9F;
-inline constexpr float kHalfGoal = 2;
-inline constexpr float kPaddleRadius = 0.95F;
+inline constexpr float kHalfGoal = 2.4F;
+inline constexpr float kPaddleRadius = 0.85F;
 /// More than half the paddle's, or a puck on the centre line would be out of reach.
-inline constexpr float kPuckRadius = 0.6F;
+inline constexpr float kPuckRadius = 0.5F;
 
 }  // namespace brenvale::air_hockey

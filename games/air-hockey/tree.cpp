@@ -18,7 +18,7 @@ constexpr Vec2 kField{12.375F, 22};
 constexpr int kWinningScore = 5;
 constexpr int kHitsUntilTired = 10;
 constexpr float kGoalDepth = 2;
-constexpr float kTopPuckSpeed = 32;
+constexpr float kTopPuckSpeed = 42;
 constexpr Vec2 kPaddleStart{0, -7.2F};
 constexpr Vec2 kServingSpot{0, -3.2F};
 
@@ -50,7 +50,7 @@ void goal(Node& table, Giocatore side) {
 void table(Node& root, ControllerHockey& match) {
     Node& table = picture(root, art::table, Order::kGround)->node();
     table.add<EdgeCollider2D>(rail(), EdgeCollider2D::Ends::Loop)
-        ->setMaterial({.friction = 0, .bounce = 0.88F});
+        ->setMaterial({.friction = 0, .bounce = 0.92F});
     for (const Giocatore side : kSides) goal(table, side);
 
     const auto marker = [&table](Vec2 place) -> Node& { return table.child("Marker").at(place); };
@@ -67,14 +67,14 @@ Ref<HockeyPaddle> paddle(Node& root, ControllerHockey& match, Giocatore side) {
     picture(node, bySide(side, art::paddleRed, art::paddleBlue), Order::kPiece + 2);
     roundShadow(node, kPaddleRadius, 0.25F);
     node.add<Body2D>()->setKinematic();
-    node.add<CircleCollider2D>(kPaddleRadius)->setMaterial({.friction = 0.05F, .bounce = 0.6F});
+    node.add<CircleCollider2D>(kPaddleRadius)->setMaterial({.friction = 0.05F, .bounce = 0.8F});
 
     const Ref<HockeyPaddle> paddle = node.add<HockeyPaddle>();
     paddle->giocatore = side;
     paddle->controllerLivello = match;
     paddle->raggioPaddle = kPaddleRadius;
     paddle->velocitaLerp = 0.8F;  // Any lower and the paddle trails the finger.
-    paddle->modificatoreLerpCPU = 0.2F;
+    paddle->modificatoreLerpCPU = 0.19F;
 
     // A press anywhere in its own half takes the paddle.
     const Vec2 view = widestView(kField);
@@ -87,7 +87,7 @@ Node& puck(Node& root, ControllerHockey& match) {
     Node& node = root.child("Puck").at(kServingSpot);
     picture(node, art::puck);
     roundShadow(node, kPuckRadius, 0.12F);
-    node.add<Body2D>()->setGravityScale(0).setDrag(0.3F).setCanSleep(false).lockRotation();
+    node.add<Body2D>()->setGravityScale(0).setDrag(0.2F).setCanSleep(false).lockRotation();
     node.add<CircleCollider2D>(kPuckRadius);
     node.add<LimitaVelocita>()->velocitaMassima = kTopPuckSpeed;
 

@@ -25,7 +25,7 @@ class HockeyBot final : public Bot {
         co_await pressAt(toScreen({0, kGuardLine}));
         while (true) {
             const PuckView puck = watchPuck();
-            if (puck.position.y < kPuckRadius / 2 && puck.velocity.length() < kSlowEnoughToHit) {
+            if (puck.position.y < 0 && puck.velocity.length() < kSlowEnoughToHit) {
                 if (lineUp(puck.position)) co_await strike(puck.position + puck.velocity * 0.1F);
             } else {
                 guard(puck);
@@ -73,6 +73,11 @@ class HockeyBot final : public Bot {
                         random().range(1.F, 1.8F));
         for (float time = 0; time < kStrikeSeconds; time += Time::delta()) {
             watchPuck();
+            co_await nextFrame();
+        }
+        // Backing off keeps two players from wedging the puck between them.
+        for (float time = random().range(0.1F, 0.4F); time > 0; time -= Time::delta()) {
+            guard(watchPuck());
             co_await nextFrame();
         }
         // Straight at the goal, or off either rail.
