@@ -16,7 +16,7 @@ public:
     void animate() override {
         std::erase_if(animators_, [](const Ref<Animator>& animator) { return !animator; });
         // By index, because a cue may create animators.
-        for (std::size_t i = 0, count = animators_.size(); i < count; ++i) {
+        for (std::size_t i = 0, count = animators_.size(); i < count; ++i) {  // NOLINT(*-loop-convert)
             Animator& animator = *animators_[i];
             if (!animator.isActiveAndEnabled()) continue;
             guarded(&animator, [&] { animator.animate(Time::delta() * animator.speed()); });

@@ -73,8 +73,7 @@ float Curve::evaluate(float time) const {
     time = wrapTime(time);
     if (!(time > all.front().time)) return all.front().value;
     if (time >= all.back().time) return all.back().value;
-    const auto next = std::upper_bound(all.begin(), all.end(), time,
-                                       [](float t, const CurveKey& key) { return t < key.time; });
+    const auto next = std::ranges::upper_bound(all, time, {}, &CurveKey::time);
     return evaluateSegment(*(next - 1), *next, time);
 }
 

@@ -28,7 +28,7 @@ Vec3 halfTurnAxis(Vec3 direction) {
 /// Rounding noise just below zero reads as 0 rather than as 359.9999.
 float toEulerAngle(double radians) {
     constexpr float kNoiseDegrees = 1e-4f;
-    const float degrees = static_cast<float>(std::remainder(radians * 180.0 / std::numbers::pi, 360.0));
+    const auto degrees = static_cast<float>(std::remainder(radians * 180.0 / std::numbers::pi, 360.0));
     return std::abs(degrees) < kNoiseDegrees ? 0.f : repeat(degrees, 360.f);
 }
 

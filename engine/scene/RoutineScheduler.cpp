@@ -44,14 +44,15 @@ void RoutineScheduler::stop(RoutineHandle handle) {
     if (Task* task = find(handle)) end(*task);
 }
 
+// The walks go by index, because resuming or ending a routine may start others.
 void RoutineScheduler::stopAllOf(const Component& owner) {
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(*-loop-convert)
         if (!tasks_[i]->ended && tasks_[i]->owner == &owner) end(*tasks_[i]);
     }
 }
 
 void RoutineScheduler::resumeAfterFrame() {
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(*-loop-convert)
         Task& task = *tasks_[i];
         if (!task.ended && isDue(task) && !task.ended) resume(task);
     }
@@ -59,7 +60,7 @@ void RoutineScheduler::resumeAfterFrame() {
 }
 
 void RoutineScheduler::resumeAfterPhysicsStep() {
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(*-loop-convert)
         Task& task = *tasks_[i];
         if (!task.ended && task.wait.kind == Wait::Kind::PhysicsStep) resume(task);
     }
