@@ -12,7 +12,7 @@ namespace {
 using namespace widgets;
 
 /// With its fade, a sign has gone just as the next comes.
-constexpr float kSignSeconds = 0.38F;
+constexpr float kSignSeconds = 0.42F;
 constexpr float kSignOffset = 270;
 
 /// The same text for each end of the screen.

@@ -18,14 +18,14 @@ using namespace widgets;
 
 constexpr float kPictureSide = 680;
 
-/// The game's picture floats over its own faint reflection.
+/// The game's picture floats over its mirror image, which is flattened into a shadow.
 void banner(UiRect& stage, MenuGiocoSelezionato& panel) {
     constexpr Vec2 kSize{kPictureSide, kPictureSide};
     decoration(stage.child("Halo").pin(Anchor::kCenter, {}, {760, 760}), shared::art::disc,
                Color::white().withAlpha(0.24F));
-    UiRect& reflection = stage.child("Reflection").pin(Anchor::kCenter, {0, -kPictureSide}, kSize);
-    reflection.node().scaled({1, -1, 1});
-    panel.immagineBannerMirror = decoration(reflection, {}, Color::white().withAlpha(0.1F));
+    UiRect& shadow = stage.child("Shadow").pin(Anchor::kCenter, {0, -kPictureSide / 2 - 40}, kSize);
+    shadow.node().scaled({0.9F, -0.1F, 1});
+    panel.immagineBannerMirror = decoration(shadow, {}, Color::black().withAlpha(0.16F));
 
     UiRect& picture = stage.child("Banner").pin(Anchor::kCenter, {}, kSize);
     panel.immagineBanner = decoration(picture, {});

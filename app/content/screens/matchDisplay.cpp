@@ -65,8 +65,8 @@ void exitTab(UiRect& canvas, Controller& controller) {
 void matchDisplay(UiRect& canvas, Controller& controller) {
     turnMarkers(canvas, controller);
     exitTab(canvas, controller);
-    scoreTab(canvas, controller);
     victoryBanners(canvas, controller);
+    scoreTab(canvas, controller);  // The final score stays in view.
     controller.UI = canvas.node().hidden();
 }
 

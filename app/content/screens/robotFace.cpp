@@ -22,7 +22,7 @@ void eye(UiRect& face, Clip& mood, float side) {
     Node& ball = part(face, shared::art::robotEye, {side * 88, 8});
     Node& brow = part(face, shared::art::robotBrow, {side * 90, 84});
     mood.squash(ball, {{0, {1.06F, 1.1F}}, {0.5F, {1, 0.95F}}, {1, {1, 0.82F}}})
-        .turn(brow, {{0, side * -14}, {0.5F, side > 0 ? 12.F : 0.F}, {1, side * 22}})
+        .turn(brow, {{0, side * -7}, {0.5F, side > 0 ? 12.F : 0.F}, {1, side * 22}})
         .move(brow, {{0, {0, 24, 0}}, {0.5F, {0, side > 0 ? 12.F : -22.F, 0}}, {1, {side * -8, -32, 0}}})
         .scale(brow, {{0, 0.7F}, {0.5F, 0.9F}, {1, 1.05F}});
 }

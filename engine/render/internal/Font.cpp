@@ -66,7 +66,8 @@ Font::Font() : library_(startLibrary(), &FT_Done_FreeType) {
 }
 
 unsigned Font::glyphIndex(char32_t code) const {
-    const unsigned index = FT_Get_Char_Index(face_, code);
+    // The font's zero has a dot in it, and at the size of a score it reads as an eight.
+    const unsigned index = FT_Get_Char_Index(face_, code == U'0' ? U'O' : code);
     return index != 0 ? index : FT_Get_Char_Index(face_, '?');
 }
 

@@ -32,6 +32,8 @@ Cell cellFor(const BakedPicture& picture) {
 }
 
 bool needsOwnPage(const Cell& cell) {
+    // The menu shows every game's card, and should not load the rest of each game's pictures with it.
+    if (cell.picture->entry.name == "card") return true;
     return cell.picture->entry.tiles || std::max(cell.width, cell.height) > kSharedPageSide ||
            cell.width * cell.height > kLargestSharedArea;
 }

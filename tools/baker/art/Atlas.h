@@ -17,7 +17,7 @@ struct Atlas {
 };
 
 /// Small pictures share pages, each in a margin made of its own edge pixels so that neither filtering nor
-/// mipmaps mix it with a neighbour. Tiling and large pictures fill a page of their own.
+/// mipmaps mix it with a neighbour. Tiling and large pictures, and cards, fill a page of their own.
 Atlas packAtlas(std::vector<BakedPicture> pictures);
 
 }  // namespace brenvale::baker
