@@ -126,7 +126,8 @@ TEST_F(MatchFlow, ASecondLaunchRequestChangesNothing) {
 }
 
 TEST_F(MatchFlow, TheBackKeyDuringAMatchBlocksNothing) {
-    for (const std::optional<Difficolta> level : {std::optional<Difficolta>(), std::optional(Difficolta::Easy)}) {
+    for (const std::optional<Difficolta> level :
+         {std::optional<Difficolta>(), std::optional(Difficolta::Easy)}) {
         open();
         launch(level);
         for (int presses = 0; presses < 4; ++presses) back();

@@ -80,7 +80,10 @@ TEST_F(Menu, TheJokeChangesOnceEachTimeItLeavesTheView) {
     for (int visit = 1; visit <= count + 1; ++visit) {
         the<ScrollView>().setNormalizedPosition(0);
         wait(0.1);
-        EXPECT_TRUE(shows(the<ScrittaScherzosa>().stringhe[static_cast<std::size_t>(visit % count)].GetStringaTradotta().value()));
+        EXPECT_TRUE(shows(the<ScrittaScherzosa>()
+                              .stringhe[static_cast<std::size_t>(visit % count)]
+                              .GetStringaTradotta()
+                              .value()));
         the<ScrollView>().setNormalizedPosition(1);
         wait(0.1);
     }
@@ -96,8 +99,9 @@ TEST_F(Menu, TheDifficultySliderGlidesToTheNearestStopAndKeepsItsChoice) {
         Difficolta level;
         const char* name;
     };
-    for (const Case each : {Case{0.2F, Difficolta::Easy, "Easy"}, Case{0.33F, Difficolta::Medium, "Medium"},
-                            Case{0.66F, Difficolta::Medium, "Medium"}, Case{0.67F, Difficolta::Hard, "Hard"}}) {
+    for (const Case each :
+         {Case{0.2F, Difficolta::Easy, "Easy"}, Case{0.33F, Difficolta::Medium, "Medium"},
+          Case{0.66F, Difficolta::Medium, "Medium"}, Case{0.67F, Difficolta::Hard, "Hard"}}) {
         panel.slider->setValue(each.value);
         wait(1);
         EXPECT_EQ(panel.difficoltaSelezionata, each.level);

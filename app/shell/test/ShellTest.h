@@ -57,9 +57,12 @@ public:
     static T& the() {
         return *world().findFirst<T>(Search::IncludeInactive);
     }
-    static Rect boundsOf(std::string_view name) { return world().findNode(name)->get<UiRect>()->screenBounds(); }
+    static Rect boundsOf(std::string_view name) {
+        return world().findNode(name)->get<UiRect>()->screenBounds();
+    }
     static bool shows(std::string_view text) {
-        return std::ranges::any_of(visibleTexts(), [&](const VisibleText& each) { return each.text == text; });
+        return std::ranges::any_of(visibleTexts(),
+                                   [&](const VisibleText& each) { return each.text == text; });
     }
 
     /// The list is on show and a card opens its panel.
@@ -80,7 +83,8 @@ private:
         std::vector<GameEntry> all;
         for (int i = 0; i < kGames; ++i) {
             const std::string id = std::to_string(i);
-            all.push_back({{id, StringaTradotta::Di("Game " + id, "Gioco " + id)}, [](Node& root) { root.add<ControllerLivello>(); }});
+            all.push_back({{id, StringaTradotta::Di("Game " + id, "Gioco " + id)},
+                           [](Node& root) { root.add<ControllerLivello>(); }});
         }
         all.push_back({{"missing"}, {}});
         return all;
