@@ -1,6 +1,7 @@
 #include "app/content/kit/screenJoystick.h"
 
 #include "app/content/Content.h"
+#include "app/content/kit/FloatingStick.h"
 #include "app/content/kit/sides.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -9,8 +10,9 @@
 namespace brenvale {
 namespace {
 
-constexpr int kCanvasOrder = -10;  // Under the shell's display, so that the exit button keeps its touches.
-constexpr float kReach = 0.4F;     // The share of the screen's height in which a thumb may land.
+constexpr int kCanvasOrder = -10;   // Under the shell's display, so that the exit button keeps its touches.
+constexpr float kReach = 0.4F;      // The share of the screen's height in which a thumb may land.
+constexpr float kDeadzone = 0.12F;  // A thumb rolls this much just by landing.
 // Canvas units.
 constexpr float kBaseSize = 290;
 constexpr float kKnobSize = 136;
@@ -34,6 +36,7 @@ Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place)
     UiRect& screen = root.child("Joystick").add<Canvas>(kCanvasOrder)->rect();
     const Ref<JoystickMobile> joystick = screen.add<JoystickMobile>();
     joystick->distanzaMassima = kTravel;
+    joystick->deadzone = kDeadzone;
 
     UiRect& trigger =
         screen.child("Trigger").stretch({0, bySide(side, 0.F, 1 - kReach)}, {1, bySide(side, kReach, 1.F)});
@@ -46,6 +49,7 @@ Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place)
     joystick->manopola = base.child("Knob").pin(Anchor::kCenter, {}, {kKnobSize, kKnobSize});
     joystick->manopola->add<Image>(bySide(side, shared::art::stickKnobRed, shared::art::stickKnobBlue))
         ->setTouchTarget(false);
+    screen.add<FloatingStick>();
     return joystick;
 }
 

@@ -10,7 +10,8 @@ namespace brenvale {
 enum class StickPlace { Left, Middle, Right };
 
 /// A side's thumb stick, on a canvas of its own. It is always in view; a thumb that lands anywhere on the
-/// side's end of the screen takes it. For a computer match, hand its node to `controlliGiocatoreCPU`.
+/// side's end of the screen brings it there, and steers by sliding from that spot. For a computer match, hand
+/// its node to `controlliGiocatoreCPU`.
 Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place = StickPlace::Right);
 
 /// Binds the target's OnJoystickPress, OnJoystickKeep and OnJoystickRelease.

@@ -1,13 +1,26 @@
 #include "tools/driver/bots/Bot.h"
 
+#include "VelmoFramework/Scripts/input/JoystickMobile.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace brenvale {
 namespace {
 
 constexpr float kTapSeconds = 0.06F;
 constexpr float kHandRest = 0.15F;  // Screen heights from the player's own edge.
+constexpr float kFullLean = 1.5F;   // A thumb at full tilt is well past the end of the knob's travel.
+
+/// How far to lean, in travels of the knob, for a direction of this length.
+float leanFor(const JoystickMobile& stick, float length) {
+    constexpr int kSteps = 20;
+    for (int step = 0; step < kSteps; ++step) {
+        const float share = static_cast<float>(step) / kSteps;
+        if (stick.curvaSensibilita.evaluate(share) > length + 0.01F) return lerp(stick.deadzone, 1.F, share);
+    }
+    return kFullLean;
+}
 
 }  // namespace
 
@@ -71,6 +84,14 @@ void Bot::steer(Vec2 centre, Vec2 offset, int index) {
     BotFinger& thumb = finger(index);
     thumb.moveTo(thumb.isDown() ? centre + offset : centre);
     if (thumb.hasArrived()) thumb.press();
+}
+
+void Bot::holdStick(const JoystickMobile& stick, Vec2 direction, int index) {
+    const Vec2 centre = stick.graficaJoystick->position().xy();
+    const float reach = leanFor(stick, direction.length()) * stick.distanzaMassima * Canvas::pixelsPerUnit();
+    // The base may still be gliding home, so near is near enough.
+    if (finger(index).isNear(centre)) finger(index).press();
+    steer(centre, direction.normalized() * reach, index);
 }
 
 }  // namespace brenvale

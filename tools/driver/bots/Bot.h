@@ -10,6 +10,8 @@
 
 namespace brenvale {
 
+class JoystickMobile;
+
 /// Stands in for a person on either side. It may read the scene but acts by its fingers alone, watches
 /// what moves through a Sight, and never draws from the match's generator.
 class Bot : public Component {
@@ -52,6 +54,9 @@ protected:
     Routine swipe(Vec2 from, Vec2 to, float seconds, int index = 0);
     /// Call it every frame to hold a joystick: grabs it at `centre`, then leans by `offset` pixels.
     void steer(Vec2 centre, Vec2 offset, int index = 0);
+    /// The same for a screen joystick, asking for a `direzione` (screen axes, at most 1 long). Lift the
+    /// finger to let go.
+    void holdStick(const JoystickMobile& stick, Vec2 direction, int index = 0);
 
 private:
     Giocatore side_ = Giocatore::ROSSO;
