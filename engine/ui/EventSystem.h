@@ -41,7 +41,7 @@ public:
                      const PointerEvent& pointer) {
         for (int i = 0; node && i < node->componentCount(); ++i) {
             Component& component = node->componentAt(i);
-            if (Handler* handler = asHandler<Handler>(component))
+            if (auto* handler = asHandler<Handler>(component))
                 guarded(&component, [&] { (handler->*method)(pointer); });
         }
     }

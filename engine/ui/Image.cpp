@@ -80,7 +80,8 @@ Rect Image::paintedArea() const {
 
 void Image::draw(DrawList& list, Color color) const {
     const Rect area = paintedArea();
-    if (!(area.width > 0 && area.height > 0 && fillAmount_ > 0)) return;
+    const bool showsSomething = area.width > 0 && area.height > 0 && fillAmount_ > 0;
+    if (!showsSomething) return;
     if (fillAmount_ < 1) {
         drawFilled(list, color);
     } else {

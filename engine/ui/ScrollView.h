@@ -55,7 +55,7 @@ private:
     const UiRect& window() const;
     /// How far the content's top is above the view's; from 0 to range() when no end is stretched.
     float offset() const;
-    void setOffset(float offset);
+    void setOffset(float value);
     float range() const;
     float overshoot() const;
     bool isDraggedBy(const PointerEvent& pointer) const;

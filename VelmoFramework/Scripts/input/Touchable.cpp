@@ -127,13 +127,13 @@ ToccoRef Touchable::TrovaToccoConFingerId(int fingerId) const {
 }
 
 // The record comes by value here and below: a handler may clear the variable that the caller passed.
-void Touchable::DistruggiTocco(ToccoRef tocco) {
+void Touchable::DistruggiTocco(ToccoRef tocco) {  // NOLINT(performance-unnecessary-value-param)
     if (!tocco) return;
     tocco->Distruggi();
     Drop(tocco);
 }
 
-void Touchable::CancellaTocco(ToccoRef tocco) {
+void Touchable::CancellaTocco(ToccoRef tocco) {  // NOLINT(performance-unnecessary-value-param)
     if (!tocco) return;
     tocco->Cancella();
     Drop(tocco);
