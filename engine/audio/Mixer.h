@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/audio/internal/Limiter.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/internal/Ramp.h"
 #include "engine/audio/internal/Voice.h"
 

@@ -1,4 +1,4 @@
-#include "engine/audio/internal/Limiter.h"
+#include "engine/audio/Limiter.h"
 
 #include <algorithm>
 #include <cmath>
