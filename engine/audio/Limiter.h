@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/audio/internal/StereoFrame.h"
+#include "engine/audio/StereoFrame.h"
 
 namespace brenvale {
 

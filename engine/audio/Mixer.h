@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/audio/Limiter.h"
-#include "engine/audio/internal/Ramp.h"
-#include "engine/audio/internal/Voice.h"
+#include "engine/audio/Ramp.h"
+#include "engine/audio/Voice.h"
 
 namespace brenvale {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/internal/Voice.h"
+#include "engine/audio/Voice.h"
 
 #include <array>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <memory>
 #include <span>
 
-#include "engine/audio/internal/Ramp.h"
-#include "engine/audio/internal/StereoFrame.h"
+#include "engine/audio/Ramp.h"
+#include "engine/audio/StereoFrame.h"
 #include "engine/content/AudioClip.h"
 
 namespace brenvale {
