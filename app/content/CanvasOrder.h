@@ -10,6 +10,7 @@ inline constexpr int kCountdown = 20;
 inline constexpr int kMatchDisplay = 30;
 /// Notices and windows that come over the whole menu.
 inline constexpr int kPopUps = 40;
+inline constexpr int kAd = 50;
 inline constexpr int kCover = 100;
 
 }  // namespace brenvale::CanvasOrder

@@ -13,6 +13,9 @@ inline constexpr const char* kDifficultySlider = "Difficulty slider";
 inline constexpr const char* kPlay = "Play";
 inline constexpr const char* kOptions = "Options button";
 inline constexpr const char* kSuggest = "Suggestion button";
+inline constexpr const char* kShare = "Share button";
+inline constexpr const char* kSite = "Site button";
+inline constexpr const char* kMoreGames = "More games button";
 
 inline std::string card(std::string_view id) {
     return std::string("Card ").append(id);

@@ -4,6 +4,7 @@
 #include "app/content/CanvasOrder.h"
 #include "app/content/Content.h"
 #include "app/content/impactBursts.h"
+#include "app/content/publisherServices.h"
 #include "app/content/screens/screens.h"
 #include "app/content/widgets/frame.h"
 #include "app/services/OpzioniManager.h"
@@ -18,8 +19,6 @@
 namespace brenvale {
 namespace {
 
-constexpr float kSecondsBetweenAds = 240;
-
 UiRect& canvas(Node& node, int order) {
     return node.add<Canvas>(order)->rect();
 }
@@ -27,7 +26,6 @@ UiRect& canvas(Node& node, int order) {
 Controller& controllers(Scene& scene) {
     Controller& controller = *scene.child("Controller").add<Controller>();
     controller.controllerMenu = scene.child("ControllerMenu").add<ControllerMenu>();
-    controller.secondiPerMostrarePubblicita = kSecondsBetweenAds;
     controller.coloreRosso = Palette::kRed;
     controller.coloreBlu = Palette::kBlue;
     controller.suonoVittoria = controller.node().add<AudioPlayer>(shared::sound::victoryFanfare);
@@ -81,6 +79,7 @@ void mainScene(Scene& scene, std::span<const Gioco> games) {
     menu(scene.child("Menu"), controller, games);
     screens::countdown(canvas(scene.child("Countdown"), CanvasOrder::kCountdown), controller);
     screens::matchDisplay(canvas(scene.child("Match display"), CanvasOrder::kMatchDisplay), controller);
+    publisherServices(scene, controller);
     cover(canvas(scene.child("Cover"), CanvasOrder::kCover), controller);
 }
 

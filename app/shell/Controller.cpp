@@ -6,6 +6,8 @@
 
 #include "VelmoFramework/Scripts/audio/MusicManager.h"
 #include "VelmoFramework/Scripts/interface/Transizione.h"
+#include "app/services/CrossPromotion.h"
+#include "app/services/MoreGames.h"
 #include "app/services/OpzioniManager.h"
 #include "app/shell/ControllerMenu.h"
 #include "engine/services/Application.h"
@@ -47,6 +49,7 @@ Routine Controller::AvviaApp() {
 
     co_await seconds(kSecondsBeforeMenu);
     DisattivaLoader();
+    crossPromotion->MostraAppCrossPromotion(accensioni);
 }
 
 void Controller::ContaAccensione() {
@@ -106,6 +109,11 @@ bool Controller::IsMenuView() const {
 
 void Controller::GarbageCollect() {
     Application::collectMemory();
+}
+
+void Controller::MostraMoreGames() {
+    controllerMenu->toastUscita->setActive(false);
+    MoreGames::Istanzia();
 }
 
 void Controller::Esci() {

@@ -12,6 +12,7 @@ namespace brenvale {
 class AudioPlayer;
 class ControllerMenu;
 class Cooldown;
+class CrossPromotion;
 class FasciaPunteggi;
 class MenuGiocoSelezionato;
 class RectMask;
@@ -68,6 +69,7 @@ public:
     /// The loading cover.
     Ref<Node> loader;
     Event<> callbackScenaChiusa;
+    Ref<CrossPromotion> crossPromotion;
     Ref<MenuGiocoSelezionato> scriptMenuGiocoSelezionato;
     Color coloreRosso;
     Color coloreBlu;
@@ -132,6 +134,7 @@ public:
     void SetCPU(bool cpu) { CPU = cpu; }
     bool IsMenuView() const;
     static void GarbageCollect();
+    void MostraMoreGames();
     static void Esci();
 
     void onFirstFrame() override;

@@ -4,6 +4,8 @@
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
 #include "app/game-parts/VFXManager.h"
 #include "app/match/Cooldown.h"
+#include "app/services/AdManager.h"
+#include "app/services/ValutaApp.h"
 #include "app/shell/Controller.h"
 #include "app/shell/ControllerMenu.h"
 #include "app/shell/FasciaPunteggi.h"
@@ -11,6 +13,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/scene/Resources.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Application.h"
 
 namespace brenvale {
@@ -56,6 +59,8 @@ void Controller::AttivaScenaSelezionata() {
     controllerMenu->isInGioco = true;
     MusicManager::Instance()->Stop(kMusicFadeOutSeconds);
     AttivaLoader();
+    Analytics::record(giocoSelezionato->id);
+    Analytics::record(CPU ? "SinglePlayer" : "MultiPlayer");
     DietroIlLoader(&Controller::CostruisciPartita);
 }
 
@@ -107,8 +112,11 @@ void Controller::DopoLaVittoria(Giocatore giocatore) {
     vittoriaBlu->setActive(false);
     vittoriaRossa->setActive(false);
     if (shouldShowAd) {
+        AdManager::Instance()->ShowAd();
         shouldShowAd = false;
         timerAd = 0;
+    } else if (vittorieTotali() >= 1 && giocatore == Giocatore::ROSSO) {
+        ValutaApp::Instance()->ChiediValutazione();
     }
 }
 

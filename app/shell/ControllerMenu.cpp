@@ -1,9 +1,12 @@
 #include "app/shell/ControllerMenu.h"
 
 #include "VelmoFramework/Scripts/interface/Transizione.h"
+#include "app/services/MoreGames.h"
 #include "app/shell/Controller.h"
 #include "app/shell/MenuInterfaccia.h"
 #include "engine/input/Input.h"
+#include "engine/services/Advertising.h"
+#include "engine/services/ShareSheet.h"
 #include "engine/ui/Canvas.h"
 
 namespace brenvale {
@@ -49,8 +52,9 @@ void ControllerMenu::onFrame() {
 }
 
 void ControllerMenu::Indietro() {
+    if (advertising().isShowing() || ShareSheet::isOpen()) return;  // They take the key themselves.
     if (!menuAperto) {
-        CompariToastUscita();
+        if (!MoreGames::IsAttivo()) CompariToastUscita();
     } else if (menuAperto->canUseBackButton) {
         menuAperto->Chiudi();
     }

@@ -36,6 +36,7 @@ void MenuSuggestion::ValidaInputField() const {
 }
 
 void MenuSuggestion::Invia() {
+    networkManager_.emplace(this).CaricaValore(Indirizzi::Suggerimenti(), inputField->text());
     bottoneInvia->DisattivaInterazione();
     Chiudi();
     TransizioneExtensionMethod::Appari(ringraziamento);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/services/NetworkManager.h"
 #include "app/shell/MenuInterfaccia.h"
 
 namespace brenvale {
@@ -23,6 +26,9 @@ public:
     void Chiudi() override { TornaAllaLista(); }
 
     void onEnable() override;
+
+private:
+    std::optional<NetworkManager> networkManager_;
 };
 
 }  // namespace brenvale

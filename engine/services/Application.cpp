@@ -1,12 +1,12 @@
 #include "engine/services/Application.h"
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <vector>
 
 #include "engine/scene/World.h"
 #include "engine/services/ScratchFolder.h"
+#include "engine/services/Url.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kDefaultFrameRate = 60;
 constexpr std::int64_t kSecondsFromYear1To1970 = 62'135'596'800;
-constexpr std::string_view kLinkPrefixes[] = {"http://", "https://", "mailto:", "market://"};
 
 struct State final : System {
     DeviceInfo device;
@@ -46,18 +45,6 @@ std::int64_t wallClockTicks() {
     localtime_r(&seconds, &local);
     const std::int64_t sinceEpoch = std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count();
     return sinceEpoch + (kSecondsFromYear1To1970 + local.tm_gmtoff) * kTicksPerSecond;
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view lowerCasePrefix) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(text.substr(0, lowerCasePrefix.size()), lowerCasePrefix, {}, lower);
-}
-
-/// The system opens local files and starts programs for other schemes, so only known ones may reach it.
-bool isSafeLink(std::string_view link) {
-    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
-    const auto begins = [link](std::string_view prefix) { return startsWithIgnoringCase(link, prefix); };
-    return std::ranges::any_of(kLinkPrefixes, begins) && std::ranges::none_of(link, isControl);
 }
 
 }  // namespace
@@ -143,13 +130,17 @@ bool isPackageInstalled(const std::string& package) {
 }
 
 bool openLink(const std::string& link) {
-    if (!isSafeLink(link)) {
+    if (!Url::isOpenable(link)) {
         Log::warning("Refused to open a link that is not http, https, mailto or market");
         return false;
     }
     if (device().openLink && device().openLink(link)) return true;
     Log::warning("Nothing could open the link " + link);
     return false;
+}
+
+bool copyText(const std::string& text) {
+    return device().copyText && device().copyText(text);
 }
 
 }  // namespace brenvale::Application

@@ -51,5 +51,7 @@ bool isPackageInstalled(const std::string& package);
 
 /// Opens an http, https, mailto or market link outside the app. Anything else is refused with a warning.
 bool openLink(const std::string& link);
+/// Puts a text on the clipboard, and tells whether it could.
+bool copyText(const std::string& text);
 
 }  // namespace brenvale::Application

@@ -27,12 +27,17 @@ struct DeviceInfo {
     std::string programFolder;
     /// Empty where the system has no such thing.
     std::string internalFilesFolder;
+    /// The publisher's settings; empty means none. Set it before they are first read.
+    std::string publisherFile;
+    /// Empty means the plug-in in the content folder.
+    std::string videoPlugin;
 
     /// Replaces the wall clock behind `Application::localTicks`.
     std::function<std::int64_t()> localTicks;
     /// Gets only links that passed `Application::openLink`'s check; returns whether it opened one.
     std::function<bool(const std::string& link)> openLink;
     std::function<bool(const std::string& package)> isPackageInstalled;
+    std::function<bool(const std::string& text)> copyText;
 };
 
 }  // namespace brenvale

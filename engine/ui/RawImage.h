@@ -14,11 +14,15 @@ class RawImage : public GraphicOf<RawImage> {
 public:
     const std::shared_ptr<const Texture>& texture() const { return texture_; }
     RawImage& setTexture(std::shared_ptr<const Texture> texture);
+    /// Shows the texture as large as it fits without distortion, in the rectangle's middle.
+    RawImage& setKeepsAspect(bool keeps = true);
 
     void draw(DrawList& list, Color color) const override;
+    Rect paintedArea() const override;
 
 private:
     std::shared_ptr<const Texture> texture_;
+    bool keepsAspect_ = false;
 };
 
 }  // namespace brenvale

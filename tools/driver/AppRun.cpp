@@ -19,6 +19,7 @@ AppRun::AppRun(std::vector<GameEntry> games, RunSettings settings)
     Screen::setSize(settings_.width, settings_.height);
     Application::device().language = settings_.language;
     Application::device().dataFolder = settings_.dataFolder;
+    Application::device().publisherFile = settings_.publisherFile;
     startApp(std::move(games));
 }
 

@@ -28,6 +28,8 @@ struct RunSettings {
     int fps = 60;
     /// Empty for a temporary one.
     std::string dataFolder;
+    /// Empty for no publisher, so that nothing leaves the machine.
+    std::string publisherFile;
     /// Passes information lines on to standard error, beside the warnings and errors.
     bool verbose = false;
 };

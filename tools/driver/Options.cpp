@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/services/Publisher.h"
 #include "tools/driver/UsageError.h"
 
 namespace brenvale {
@@ -57,6 +58,7 @@ void set(Options& options, const std::string& name, const std::string& value) {
 
 Options Options::parse(std::span<const std::string> words) {
     Options options;
+    options.run.publisherFile = Publisher::fileFromEnvironment();
     std::vector<std::string> plain;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i] == "--help") throw UsageError(kUsage);

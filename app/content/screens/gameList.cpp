@@ -72,7 +72,7 @@ void gameList(UiRect& canvas, Controller& controller, std::span<const Gioco> gam
     content.add<CostruttoreMenu>();
     const float cardsHeight = cards(content, controller, games);
     UiRect& footer = content.child("Footer");
-    const float footerHeight = listFooter(footer, view, *controller.controllerMenu);
+    const float footerHeight = listFooter(footer, view, controller);
     footer.alongTop(footerHeight, cardsHeight, kMargin);
     content.alongTop(cardsHeight + footerHeight);
     scrollBar(view, *view.add<ScrollView>(content));

@@ -1,8 +1,14 @@
 #include "app/content/Content.h"
 #include "app/content/NodeNames.h"
+#include "app/content/screens/publisherScreens.h"
 #include "app/content/screens/screens.h"
 #include "app/content/widgets/button.h"
 #include "app/content/widgets/label.h"
+#include "app/services/ApriLinkUrl.h"
+#include "app/services/GiocoMoreGames.h"
+#include "app/services/Indirizzi.h"
+#include "app/services/Sharing.h"
+#include "app/shell/Controller.h"
 #include "app/shell/ControllerMenu.h"
 #include "app/shell/ScrittaScherzosa.h"
 
@@ -38,19 +44,50 @@ void jokeCaption(UiRect& rect, UiRect& view) {
     joke.posizioneRitorno = view.child("Joke was seen").pin(Anchor::kBottom, {}, {}).node();
 }
 
-}  // namespace
-
-float listFooter(UiRect& footer, UiRect& view, ControllerMenu& menu) {
+/// Stacks rows from the footer's top down.
+struct Rows {
+    UiRect& footer;
     float height = kGap;
-    const auto row = [&](const char* name, float rowHeight, float sides) -> UiRect& {
+
+    UiRect& add(const char* name, float rowHeight, float sides = 0) {
         return footer.child(name).alongTop(rowHeight, std::exchange(height, height + rowHeight + kGap),
                                            sides);
-    };
-    chunkyButton(row(NodeNames::kSuggest, 180, 90),
+    }
+    UiRect& addButton(const char* name) { return add(name, 180, 90); }
+};
+
+void serverRows(Rows& rows, UiRect& view, ControllerMenu& menu) {
+    nextGameCard(rows.add("Next game", kNextGameCardHeight), view);
+    chunkyButton(rows.addButton(NodeNames::kSuggest),
                  StringaTradotta::Di("Suggest a game", "Suggerisci un gioco"), Palette::kSea,
                  callback(menu, &ControllerMenu::ApriMenuSuggerimenti), shared::art::iconIdea);
-    jokeCaption(row("Joke", kJokeHeight, 0), view);
-    return height;
+}
+
+void siteRows(Rows& rows) {
+    UiRect& share = rows.addButton(NodeNames::kShare);
+    chunkyButton(share, StringaTradotta::Di("Tell a friend", "Dillo a un amico"), Palette::kLeaf,
+                 callback(share.add<Sharing>(), &Sharing::Share), shared::art::iconShare);
+    UiRect& site = rows.addButton(NodeNames::kSite);
+    const Ref<ApriLinkUrl> link = site.add<ApriLinkUrl>();
+    link->url = Indirizzi::PaginaProdotto();
+    chunkyButton(site, StringaTradotta::Di("Visit our site", "Visita il nostro sito"), Palette::kSun,
+                 callback(link, &ApriLinkUrl::ApriLink), shared::art::iconLink);
+}
+
+}  // namespace
+
+// A row with no address behind it is left out.
+float listFooter(UiRect& footer, UiRect& view, Controller& controller) {
+    Rows rows{footer};
+    if (!Indirizzi::Suggerimenti().empty()) serverRows(rows, view, *controller.controllerMenu);
+    if (!Indirizzi::PaginaProdotto().empty()) siteRows(rows);
+    if (!GiocoMoreGames::DelPublisher().empty()) {
+        chunkyButton(rows.addButton(NodeNames::kMoreGames), StringaTradotta::Di("More games", "Altri giochi"),
+                     lerp(Palette::kPlum, Color::white(), 0.3F),
+                     callback(controller, &Controller::MostraMoreGames), shared::art::iconMore);
+    }
+    jokeCaption(rows.add("Joke", kJokeHeight), view);
+    return rows.height;
 }
 
 }  // namespace brenvale::screens

@@ -22,7 +22,7 @@ Node& loadingCover(UiRect& canvas);
 void gameList(UiRect& canvas, Controller& controller, std::span<const Gioco> games);
 void gameCard(UiRect& rect, Controller& controller, const Gioco& game);
 /// What follows the last card. Returns its height.
-float listFooter(UiRect& footer, UiRect& view, ControllerMenu& menu);
+float listFooter(UiRect& footer, UiRect& view, Controller& controller);
 void winBand(UiRect& band, Controller& controller);
 void gamePanel(UiRect& canvas, Controller& controller);
 /// Needs the game panel.

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Log.h"
 #include "engine/services/Files.h"
+#include "engine/services/Publisher.h"
 
 namespace brenvale {
 namespace {
@@ -58,6 +59,8 @@ DeviceInfo hostDevice() {
     // On Android, SDL's per-user folder is the activity's internal files directory.
     if (device.platform == Platform::Android) device.internalFilesFolder = device.dataFolder;
     device.openLink = [](const std::string& link) { return SDL_OpenURL(link.c_str()) == 0; };
+    device.copyText = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; };
+    device.publisherFile = Publisher::installedFile();
     return device;
 }
 

@@ -1,0 +1,20 @@
+#include "app/content/widgets/videoFrame.h"
+
+#include "app/content/Content.h"
+#include "app/content/Palette.h"
+#include "app/content/widgets/picture.h"
+#include "engine/services/VideoPlayer.h"
+#include "engine/ui/RawImage.h"
+
+namespace brenvale::widgets {
+
+VideoStreaming& videoFrame(UiRect& rect, Color ground) {
+    decoration(rect.child("Backing").fill(kOutline), {}, Palette::kInk);
+    VideoStreaming& video = *rect.child("Picture").fill(kOutline).add<VideoStreaming>();
+    video.rawImage->setKeepsAspect();
+    video.videoPlayer->setLoop(true);
+    decoration(rect.child("Frame"), shared::art::videoFrame, ground).setSliced();
+    return video;
+}
+
+}  // namespace brenvale::widgets

@@ -1,0 +1,114 @@
+#include "engine/services/internal/VideoStream.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/services/Files.h"
+
+namespace brenvale {
+namespace {
+
+constexpr std::size_t kFramesAhead = 4;
+/// A damaged time stamp must not freeze the picture for good.
+constexpr double kLongestGapSeconds = 5;
+
+class FileSource final : public VideoSource {
+public:
+    explicit FileSource(const std::string& path) : file_(path, std::ios::binary | std::ios::ate) {
+        size_ = file_.tellg();
+    }
+
+    int read(std::int64_t offset, std::span<std::uint8_t> into) override {
+        file_.clear();
+        if (!file_.seekg(offset)) return -1;
+        file_.read(reinterpret_cast<char*>(into.data()), std::ssize(into));
+        return file_.bad() ? -1 : static_cast<int>(file_.gcount());
+    }
+
+    std::int64_t size() override { return size_; }
+
+private:
+    std::ifstream file_;
+    std::int64_t size_ = -1;
+};
+
+/// Null when there is no plug-in. It is never unloaded, so only the first call is slow.
+decltype(&brenvaleDecodeVideo) loadDecoder(const std::string& path) {
+    void* plugin = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (plugin == nullptr) return nullptr;
+    return reinterpret_cast<decltype(&brenvaleDecodeVideo)>(dlsym(plugin, kDecodeVideoSymbol));
+}
+
+}  // namespace
+
+VideoStream::VideoStream(Order order) : order_(std::move(order)), thread_(&VideoStream::run, this) {}
+
+VideoStream::~VideoStream() {
+    cancel();
+    thread_.join();
+}
+
+std::optional<VideoFrame> VideoStream::takeFrame(double seconds) {
+    const std::lock_guard lock(mutex_);
+    if (frames_.empty() || frames_.front().start > seconds) return std::nullopt;
+    VideoFrame frame = std::move(frames_.front());
+    frames_.pop_front();
+    roomMade_.notify_one();
+    return frame;
+}
+
+bool VideoStream::hasFrame() const {
+    const std::lock_guard lock(mutex_);
+    return !frames_.empty();
+}
+
+void VideoStream::cancel() {
+    if (order_.download) order_.download->cancel();
+    const std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    roomMade_.notify_one();
+}
+
+void VideoStream::run() {
+    try {
+        error_ = decode();
+    } catch (const std::exception& failure) {
+        error_ = failure.what();
+    }
+    if (order_.download && !error_.empty()) {
+        if (order_.download->isDone() && !order_.download->result().succeeded())
+            error_ = order_.download->result().text;
+        order_.download->cancel();
+    }
+    stopped_ = true;
+}
+
+std::string VideoStream::decode() {
+    if (!order_.download && !Files::exists(order_.file)) return "there is no such file";
+    const auto decodeOnce = loadDecoder(order_.plugin);
+    if (decodeOnce == nullptr) return "the video plug-in cannot be loaded";
+    std::shared_ptr<VideoSource> source = order_.download;
+    if (!source) source = std::make_shared<FileSource>(order_.file);
+    do {
+        timeShift_.reset();
+        if (const char* error = decodeOnce(*source, *this)) return error;
+    } while (order_.loop && !cancelled_);
+    return {};
+}
+
+bool VideoStream::take(VideoFrame frame) {
+    if (!timeShift_) timeShift_ = lastEnd_ - frame.start;
+    frame.start = std::min(frame.start + *timeShift_, lastEnd_ + kLongestGapSeconds);
+    frame.duration = std::min(frame.duration, kLongestGapSeconds);
+    lastEnd_ = frame.start + frame.duration;
+
+    std::unique_lock lock(mutex_);
+    roomMade_.wait(lock, [this] { return cancelled_ || frames_.size() < kFramesAhead; });
+    if (cancelled_) return false;
+    frames_.push_back(std::move(frame));
+    return true;
+}
+
+}  // namespace brenvale

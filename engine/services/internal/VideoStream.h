@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/services/internal/Transfer.h"
+
+namespace brenvale {
+
+/// A clip being decoded on a thread of its own, a few frames ahead of its player. A looping clip's times
+/// run on from one round to the next.
+class VideoStream final : private VideoSink {
+public:
+    struct Order {
+        std::string plugin;
+        /// The clip is this download, or else this file.
+        std::shared_ptr<Transfer> download;
+        std::string file;
+        bool loop = false;
+    };
+
+    explicit VideoStream(Order order);
+    /// Waits for the thread; cancel it earlier and wait for `hasStopped` to avoid that.
+    ~VideoStream() override;
+
+    /// The oldest frame, if it starts no later than `seconds`.
+    std::optional<VideoFrame> takeFrame(double seconds);
+    bool hasFrame() const;
+    void cancel();
+
+    /// No more frames will come.
+    bool hasStopped() const { return stopped_; }
+    /// Once it has stopped: empty, or what went wrong.
+    const std::string& error() const { return error_; }
+
+private:
+    void run();
+    std::string decode();
+    bool take(VideoFrame frame) override;
+
+    const Order order_;
+    mutable std::mutex mutex_;
+    std::condition_variable roomMade_;
+    std::deque<VideoFrame> frames_;
+    std::atomic<bool> cancelled_ = false;
+    std::atomic<bool> stopped_ = false;
+
+    // The thread's own until it has stopped.
+    std::string error_;
+    std::optional<double> timeShift_;
+    double lastEnd_ = 0;
+
+    std::thread thread_;
+};
+
+}  // namespace brenvale

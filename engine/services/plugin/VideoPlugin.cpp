@@ -1,0 +1,165 @@
+#include "engine/services/plugin/VideoPlugin.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace brenvale {
+namespace {
+
+constexpr int kReadBufferBytes = 32 * 1024;
+constexpr std::int64_t kMaxSourcePixels = std::int64_t{4096} * 2304;
+/// Larger pictures are scaled down: each one is copied to the graphics device.
+constexpr int kMaxSide = 1280;
+constexpr double kUsualFrameSeconds = 1.0 / 30;
+/// libswscale's vector code writes a little past the end of a row.
+constexpr std::size_t kSparePixels = 64;
+
+struct Release {
+    void operator()(AVIOContext* io) const {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+    void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+    void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Release>;
+
+class Decoder {
+public:
+    Decoder(VideoSource& source, VideoSink& sink) : source_(source), sink_(sink) {}
+
+    const char* run() {
+        if (!openFile()) return "it is not an MP4 or WebM file";
+        if (!openCodec()) return "it has no video that can be decoded";
+        return decodeAll() && hasDelivered_ ? nullptr : "it is damaged";
+    }
+
+private:
+    static int read(void* decoder, std::uint8_t* into, int size) {
+        Decoder& self = *static_cast<Decoder*>(decoder);
+        const int count = self.source_.read(self.offset_, {into, static_cast<std::size_t>(size)});
+        if (count <= 0) return count == 0 ? AVERROR_EOF : AVERROR(EIO);
+        self.offset_ += count;
+        return count;
+    }
+
+    static std::int64_t seek(void* decoder, std::int64_t offset, int whence) {
+        Decoder& self = *static_cast<Decoder*>(decoder);
+        if (whence == AVSEEK_SIZE) return self.source_.size();
+        if ((whence & ~AVSEEK_FORCE) != SEEK_SET) return -1;
+        return self.offset_ = offset;
+    }
+
+    bool openFile() {
+        auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferBytes));
+        io_.reset(avio_alloc_context(buffer, kReadBufferBytes, 0, this, &read, nullptr, &seek));
+        AVFormatContext* format = buffer != nullptr && io_ ? avformat_alloc_context() : nullptr;
+        if (format == nullptr) return false;
+        format->pb = io_.get();
+        // Playlist formats would have FFmpeg open whatever files and addresses they name.
+        format->format_whitelist = av_strdup("mov,matroska");
+        format->protocol_whitelist = av_strdup("none");
+        if (avformat_open_input(&format, "", nullptr, nullptr) < 0) return false;  // Which frees it.
+        format_.reset(format);
+        return true;
+    }
+
+    bool openCodec() {
+        const AVCodec* codec = nullptr;
+        const int index = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+        if (index < 0) return false;
+        stream_ = format_->streams[index];
+        codec_.reset(avcodec_alloc_context3(codec));
+        if (!codec_ || avcodec_parameters_to_context(codec_.get(), stream_->codecpar) < 0) return false;
+        codec_->max_pixels = kMaxSourcePixels;
+        return avcodec_open2(codec_.get(), codec, nullptr) >= 0;
+    }
+
+    bool decodeAll() {
+        const Owned<AVPacket> packet(av_packet_alloc());
+        if (!packet || !picture_) return false;
+        int status = 0;
+        while ((status = av_read_frame(format_.get(), packet.get())) >= 0) {
+            if (packet->stream_index == stream_->index && !decode(packet.get())) return false;
+            av_packet_unref(packet.get());
+        }
+        return status == AVERROR_EOF && decode(nullptr);
+    }
+
+    /// No packet drains the pictures that the codec has held back.
+    bool decode(const AVPacket* packet) {
+        if (avcodec_send_packet(codec_.get(), packet) < 0) return false;
+        int status = 0;
+        while ((status = avcodec_receive_frame(codec_.get(), picture_.get())) >= 0) {
+            VideoFrame frame = timedFrame();
+            if (!convert(frame) || !sink_.take(std::move(frame))) return false;
+            hasDelivered_ = true;
+        }
+        return status == AVERROR(EAGAIN) || status == AVERROR_EOF;
+    }
+
+    VideoFrame timedFrame() {
+        const double tick = av_q2d(stream_->time_base);
+        const std::int64_t stamp = picture_->best_effort_timestamp;
+        const double rate = stream_->avg_frame_rate.num > 0 ? av_q2d(stream_->avg_frame_rate) : 0;
+        VideoFrame frame;
+        frame.start = stamp == AV_NOPTS_VALUE ? nextStart_ : static_cast<double>(stamp) * tick;
+        frame.duration = rate > 0 ? 1 / rate : kUsualFrameSeconds;
+        frame.clipLength = std::max({0.0, static_cast<double>(stream_->duration) * tick,
+                                     static_cast<double>(format_->duration) / AV_TIME_BASE});
+        nextStart_ = frame.start + frame.duration;
+        return frame;
+    }
+
+    bool convert(VideoFrame& frame) {
+        const AVFrame& from = *picture_;
+        const int longest = std::max({from.width, from.height, kMaxSide});
+        frame.width = std::max(1, from.width * kMaxSide / longest);
+        frame.height = std::max(1, from.height * kMaxSide / longest);
+        scaler_.reset(sws_getCachedContext(scaler_.release(), from.width, from.height,
+                                           static_cast<AVPixelFormat>(from.format), frame.width, frame.height,
+                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        if (!scaler_) return false;
+        const auto count = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
+        frame.pixels.resize(count + kSparePixels);
+        std::uint8_t* const planes[4] = {reinterpret_cast<std::uint8_t*>(frame.pixels.data())};
+        const int strides[4] = {frame.width * static_cast<int>(sizeof(Color32))};
+        const int rows = sws_scale(scaler_.get(), from.data, from.linesize, 0, from.height, planes, strides);
+        frame.pixels.resize(count);
+        return rows > 0;
+    }
+
+    VideoSource& source_;
+    VideoSink& sink_;
+    std::int64_t offset_ = 0;
+    Owned<AVIOContext> io_;
+    Owned<AVFormatContext> format_;
+    Owned<AVCodecContext> codec_;
+    Owned<AVFrame> picture_{av_frame_alloc()};
+    Owned<SwsContext> scaler_;
+    const AVStream* stream_ = nullptr;
+    double nextStart_ = 0;
+    bool hasDelivered_ = false;
+};
+
+}  // namespace
+
+const char* brenvaleDecodeVideo(VideoSource& source, VideoSink& sink) {
+    static std::once_flag silenced;
+    std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
+    return Decoder(source, sink).run();
+}
+
+}  // namespace brenvale
