@@ -1,0 +1,24 @@
+#pragma once
+
+#include "games/pool/ControllerPool.h"
+
+namespace brenvale::pool {
+
+/// Dresses the controller's two lines while a person pulls. Its node must be shown only meanwhile.
+class AimGuide : public Component {
+public:
+    Ref<ControllerPool> match;
+    /// The cue ball's outline at the end of the aiming line.
+    Ref<Node> ghost;
+    /// On the ball that will be struck, pointing the way that it will go.
+    Ref<Node> arrow;
+    /// Under the finger.
+    Ref<Node> handle;
+
+    void onLateFrame() override;
+
+private:
+    Ref<Body2D> ballTouching(Vec2 centre) const;
+};
+
+}  // namespace brenvale::pool

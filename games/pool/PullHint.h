@@ -1,0 +1,20 @@
+#pragma once
+
+#include "games/pool/ControllerPool.h"
+
+namespace brenvale::pool {
+
+/// Until the break, a hand shows how to pull back from the cue ball.
+class PullHint : public Component {
+public:
+    Ref<ControllerPool> match;
+    /// A child, clear at first, whose pivot is the fingertip.
+    Ref<SpriteRenderer> hand;
+
+    void onFrame() override;
+
+private:
+    float clock_ = 0;
+};
+
+}  // namespace brenvale::pool

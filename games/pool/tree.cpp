@@ -1,0 +1,34 @@
+#include "app/content/Palette.h"
+#include "app/content/kit/stage.h"
+#include "games/pool/Content.h"
+#include "games/pool/entry.h"
+#include "games/pool/parts.h"
+
+namespace brenvale::pool {
+namespace {
+
+constexpr Vec2 kField{24.75F, 2 * ControllerPool::kRestSize};
+
+}  // namespace
+
+void tree(Node& root) {
+    ControllerPool& match = *root.add<ControllerPool>();
+    match.punteggioPerVincere = kBallsPerSide + 1;
+    match.potenzaLancio = 5.5F;
+    match.potenzaMassima = 10;
+    match.velocitaMassimaPerEntrareInBuca = 0;
+    // Any weaker, and the computer's error is as long as its pull.
+    match.intervalloDifficoltaEasy = {0.3F, 0.45F};
+    match.intervalloDifficoltaMedium = {0.55F, 0.75F};
+    match.intervalloDifficoltaHard = {0.9F, 1};
+    match.suonoPallaInBuca = sound::pocket;
+    match.fischio = root.add<AudioPlayer>(sound::foul);
+    match.telecamera = camera2D(root, kField, Palette::kRed);
+
+    hall(root, match);
+    table(root, match);
+    balls(root, match);
+    aiming(root, match);
+}
+
+}  // namespace brenvale::pool
