@@ -1,0 +1,101 @@
+#include "VelmoFramework/Scripts/foundations/PoolSystem.h"
+#include "VelmoFramework/Scripts/interface/Transizione.h"
+#include "app/content/Palette.h"
+#include "app/content/kit/TurnMarkerPlace.h"
+#include "app/content/kit/stage.h"
+#include "app/content/kit/touchArea.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "games/chess/AfterCountdown.h"
+#include "games/chess/Content.h"
+#include "games/chess/ControllerScacchi.h"
+#include "games/chess/entry.h"
+#include "games/chess/parts.h"
+
+namespace brenvale::chess {
+namespace {
+
+constexpr Vec2 kBoardSize{kLato, kLato};
+constexpr Vec2 kMiddle = kBoardSize / 2;
+/// A queen in the middle of an empty board.
+constexpr int kMostMoves = 27;
+
+Ref<PoolSystem> pool(Node& root, const std::string& name, Tree item, int count) {
+    Node& holder = root.child(name + " pool");
+    holder.child(name, std::move(item));
+    const Ref<PoolSystem> pool = holder.add<PoolSystem>();
+    pool->numeroOggetti = count;
+    return pool;
+}
+
+void marker(Node& root) {
+    Transizione& pop = *picture(root, art::marker, Order::kShadow - 1)->node().add<Transizione>();
+    pop.onEnabled = true;
+    pop.animazioneEntrata.SCALA = true;
+    pop.animazioneEntrata.scala.parametri = {0, 0.15F, CurvaAnimazione::BackOut()};
+}
+
+/// Rings that spread from under the king, and drops of sweat that fly off it.
+Ref<ParticleEmitter> checkWarning(Node& root) {
+    Node& warning = root.child("Check warning");
+    warning.child("Sweat")
+        .add<ParticleEmitter>(ParticleStyle{.sprite = art::sweat,
+                                            .rate = 7,
+                                            .loops = true,
+                                            .lifetime = 0.5F,
+                                            .speed = {1.5F, 2},
+                                            .size = {0.18F, 0.24F},
+                                            .alignsToMotion = true})
+        ->setOrder(Order::kAbove);
+    return warning.add<ParticleEmitter>(ParticleStyle{.sprite = art::alarm,
+                                                      .rate = 2.5F,
+                                                      .burst = 1,
+                                                      .loops = true,
+                                                      .lifetime = 0.8F,
+                                                      .speed = 0,
+                                                      .size = 1,
+                                                      .spin = 40,
+                                                      .endScale = 2.1F,
+                                                      .fadeOut = 0.5F});
+}
+
+void board(Node& root, ControllerScacchi& match) {
+    picture(root, art::board, Order::kGround + 1, kMiddle);
+    Touchable& area = *touchArea2D(root, kMiddle, kBoardSize);
+    // A thoughtful player's tap is slow, and the finger rolls a little.
+    area.sogliaTempoTap = 3;
+    area.sogliaDistanzaDrag = 0.05F;
+    area.sogliaTempoDoubleTap = 0;
+    area.eventiTocco.onTap.bind(match, &ControllerScacchi::OnTap);
+    area.eventiTocco.onBeginDrag.bind(match, &ControllerScacchi::OnBeginDrag);
+    area.eventiTocco.onRelease.bind(match, &ControllerScacchi::OnEndDrag);
+}
+
+void sounds(Node& root, ControllerScacchi& match) {
+    match.suonoSelezionato = sound::pick;
+    match.suonoMosso.assign(sound::knock.begin(), sound::knock.end());
+    match.suonoMangiato = sound::capture;
+    match.suonoPromosso = sound::promotion;
+    match.audioTremolo = root.child("Tremolo").add<AudioPlayer>(sound::tremolo);
+    match.audioTremolo->setLoop(true).setVolume(0).setPlayOnEnable(true);
+}
+
+}  // namespace
+
+void tree(Node& root) {
+    ControllerScacchi& match = *root.add<ControllerScacchi>();
+    match.spritePezzi = {art::pawn, art::rook, art::knight, art::bishop, art::queen, art::king};
+    match.poolPezzi = pool(root, "Piece", piece, 2 * ControllerScacchi::kPezziPerGiocatore);
+    match.poolEvidenziatori = pool(root, "Marker", marker, kMostMoves);
+    match.avvertimentoScacco = checkWarning(root);
+    root.child("Opening").add<AfterCountdown>()->onOver.bind(match, &ControllerScacchi::GeneraPezzi);
+
+    match.telecamera = camera2D(root, kField, Palette::kPlum);
+    match.telecamera->node().moveBy(kMiddle);
+    picnic(root.child("Picnic").at(kMiddle));
+    root.add<TurnMarkerPlace>();
+    board(root, match);
+    sounds(root, match);
+}
+
+}  // namespace brenvale::chess
