@@ -1,0 +1,31 @@
+#include "games/bowling/PinFace.h"
+
+#include "engine/physics3d/Body3D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+
+namespace brenvale::bowling {
+namespace {
+
+constexpr float kBlinkTime = 0.14F;
+constexpr float kSteady = 0.99F;  // The cosine of the lean at which a pin starts to reel.
+constexpr float kDreadDistance = 15;
+constexpr float kSafeDistance = 4;
+
+}  // namespace
+
+void PinFace::onFrame() {
+    sinceBlink_ = repeat(sinceBlink_ + Time::delta(), blinkEvery);
+    node().get<SpriteRenderer>()->setSprite(look());
+}
+
+Sprite PinFace::look() const {
+    const Node& pin = *node().parent();
+    if (pin.up().y < kSteady) return looks.dizzy;
+    const float gap = pin.position().z - ball->position().z;
+    if (gap < -kSafeDistance) return looks.cheeky;
+    if (gap < kDreadDistance) return looks.scared;
+    return sinceBlink_ > blinkEvery - kBlinkTime ? looks.blink : looks.calm;
+}
+
+}  // namespace brenvale::bowling

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/content/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace brenvale {
+class Body3D;
+}
+
+namespace brenvale::bowling {
+
+/// The face of a pin, on a sprite under it: it blinks, dreads the ball, reels when hit and gloats when
+/// missed.
+class PinFace : public Component {
+public:
+    struct Looks {
+        Sprite calm;
+        Sprite blink;
+        Sprite scared;
+        Sprite dizzy;
+        Sprite cheeky;
+    };
+
+    Ref<Body3D> ball;
+    Looks looks;
+    float blinkEvery = 3;
+
+    void onFrame() override;
+
+private:
+    Sprite look() const;
+
+    float sinceBlink_ = 0;
+};
+
+}  // namespace brenvale::bowling
