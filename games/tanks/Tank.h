@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "VelmoFramework/Scripts/foundations/PoolSystem.h"
+#include "app/game-parts/Joystick.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/physics2d/Body2D.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/TrailRenderer.h"
+#include "games/tanks/ControllerTank.h"
+
+namespace brenvale::tanks {
+
+/// One side's tank, worked through its two sticks by a person or by the computer. Its node is the hull:
+/// the forward axis lies in the plane and the up axis points at the viewer.
+class Tank : public Component {
+public:
+    Giocatore giocatore = Giocatore::ROSSO;
+    bool CPU = false;
+    Ref<ControllerTank> controllerTank;
+    int vitaIniziale = 10;
+
+    /// The drive stick and the aim stick.
+    Ref<Joystick> joystick;
+    Ref<Joystick> joystickSparo;
+    /// The force at full deflection.
+    float accelerazione = 0;
+    float velocitaMassima = 0;
+    /// Hundreds of degrees that the hull may turn in a physics step.
+    float potenzaSterzo = 0;
+    /// The share of the way to its aim that the turret turns in a physics step.
+    float potenzaGirataTorretta = 0;
+    /// Seconds between shots.
+    float sogliaSparo = 0.8F;
+    /// The computer flees a shell nearer than this.
+    float sogliaSchivataProiettile = 2;
+    float modificatoreVolumeMotore = 0.05F;
+    float lerpVolumeMotore = 1;
+    /// The smoke of an undamaged tank, and of a destroyed one.
+    Color coloreFumoBianco;
+    Color coloreFumoNero;
+
+    Ref<Body2D> myRigidbody;
+    Ref<Body2D> nemico;
+    Ref<PoolSystem> poolProiettili;
+    Ref<PoolSystem> poolSystemProiettiliAvversari;
+    /// Aims along its up axis. It must stay at z = 0.
+    Ref<Node> torretta;
+    Ref<Node> torrettaMesh;
+    Ref<Node> canna;
+    Ref<Node> posizioneDaDoveEsconoColpi;
+    /// Holds the rotation that the hull is turning to.
+    Ref<Node> direzione;
+    Ref<AudioPlayer> motore;
+    Ref<ParticleEmitter> fumo;
+    Ref<TrailRenderer> sciaDx;
+    Ref<TrailRenderer> sciaSx;
+    std::vector<AudioClip> suonoSparo;
+    std::vector<AudioClip> suonoColpito;
+
+    /// For the tree's effects.
+    Event<> eventoSparo;
+    Event<> eventoColpito;
+
+    int vita = 0;
+    bool isShooting = false;
+    float timerSparo = 0;
+    /// The shell that the computer is fleeing.
+    Ref<Node> proiettilePiuVicino;
+
+    /// Handicaps a computer tank by its strength.
+    void Inizializza();
+
+    // The aim stick's events.
+    void OnPress();
+    void OnKeep();
+    void OnRelease();
+
+    void Spara();
+    void AnimazioneSparo() const;
+    void Colpito();
+    void AzzeraScalaProiettili() const;
+    void SetScia(bool attiva) const;
+    void Blocca() const;
+
+    void onFirstFrame() override { vita = vitaIniziale; }
+    void onPhysicsStep() override;
+    void onFrame() override;
+    void onTriggerBegin2D(const Contact2D& contact) override;
+    void onCollisionBegin2D(const Contact2D& contact) override;
+
+private:
+    void Guida() const;
+    void AggiornaSparo();
+    void AggiornaMotore() const;
+    void SchivaCPU();
+    void MiraCPU();
+};
+
+}  // namespace brenvale::tanks

@@ -1,0 +1,22 @@
+#include "games/tanks/entry.h"
+
+#include "app/content/Palette.h"
+#include "games/tanks/Content.h"
+
+namespace brenvale::tanks {
+
+GameEntry entry() {
+    return {
+        {.id = "tanks",
+         .nome = StringaTradotta::Di("Tanks", "Carri armati"),
+         .descrizione = StringaTradotta::Di(
+             "Drive with the left stick, and hold the right one to aim and fire. Every hit costs a life: "
+             "the last tank rolling wins.",
+             "Guida con la levetta sinistra e tieni la destra per mirare e sparare. Ogni colpo toglie una "
+             "vita: vince chi resiste."),
+         .immagineHeader = art::card,
+         .coloreSfondoGioco = Palette::kSun},
+        tree};
+}
+
+}  // namespace brenvale::tanks

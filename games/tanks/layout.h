@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Vec2.h"
+
+namespace brenvale::tanks {
+
+// The measures of the field in world units, about its middle. art/arena.svg is drawn to them.
+inline constexpr Vec2 kField{12.375F, 22};
+inline constexpr Vec2 kHalfArena{5.1F, 6.8F};
+/// How much of each side the slanted corner walls cut off.
+inline constexpr float kCornerCut = 1.5F;
+inline constexpr float kTankRadius = 0.72F;
+inline constexpr float kShellRadius = 0.17F;
+inline constexpr float kShellSpeed = 9;
+
+/// Something round to hide behind.
+struct Cover {
+    Vec2 centre;
+    float radius;
+};
+
+inline constexpr Cover kBoulder{{0, 0}, 1.05F};
+inline constexpr Cover kRedTyres{{-2.65F, -2.9F}, 0.7F};
+inline constexpr Cover kBlueTyres{-kRedTyres.centre, kRedTyres.radius};
+inline constexpr std::array kCover{kBoulder, kRedTyres, kBlueTyres};
+
+}  // namespace brenvale::tanks
