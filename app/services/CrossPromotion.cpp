@@ -4,9 +4,9 @@
 #include "VelmoFramework/Scripts/interface/Transizione.h"
 #include "app/services/VideoStreaming.h"
 #include "engine/services/Application.h"
+#include "engine/services/PngTexture.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/VideoPlayer.h"
-#include "engine/services/loadPng.h"
 
 namespace brenvale {
 
@@ -24,7 +24,7 @@ void CrossPromotion::MostraAppCrossPromotion(int accensioniGiaFatte) {
 void CrossPromotion::Offri(const GiocoMoreGames& gioco) {
     TransizioneExtensionMethod::Appari(interfaccia);
     scrittaNomeGioco.SetText(gioco.titoloGioco);
-    video->ApplicaThumbnail(loadPng(gioco.thumbnail));
+    video->ApplicaThumbnail(PngTexture::load(gioco.thumbnail));
     video->videoPlayer->setClip(gioco.videoClip);
     Preferences::setInt(gioco.chiavePreferenza, 1);
     Preferences::save();

@@ -41,15 +41,15 @@ void NetworkManager::CheckConnection(Action callbackSuccesso, Action callbackFal
         if (!connesso && debug) LogErrore("Connessione a Norvessa assente", risultato);
         if (const Action& azione = connesso ? successo : fallimento) azione();
     };
-    test_ = scriptPadre->startRoutine(
-        Attendi(WebRequest::get(urlDaTestare, tempoTimeOut), isCheckingConnection, std::move(esito)));
+    test_ = scriptPadre->startRoutine(Attendi(WebRequest::get(urlDaTestare, tempoTimeOut),
+                                              &NetworkManager::isCheckingConnection, std::move(esito)));
 }
 
 void NetworkManager::ScaricaValore(const std::string& urlFileTXT, AzioneTesto callbackSuccesso,
                                    AzioneTesto callbackFallimento, int tempoTimeOut) {
     if (!PuoPartire(isScaricandoValore)) return;
     download_ = scriptPadre->startRoutine(
-        Attendi(WebRequest::get(urlFileTXT, tempoTimeOut), isScaricandoValore,
+        Attendi(WebRequest::get(urlFileTXT, tempoTimeOut), &NetworkManager::isScaricandoValore,
                 EsitoConTesto("SCARICA VALORE", std::move(callbackSuccesso), std::move(callbackFallimento))));
 }
 
@@ -63,9 +63,9 @@ void NetworkManager::CaricaValore(const std::string& urlDoveCaricare, const WebF
                                   AzioneTesto callbackSuccesso, AzioneTesto callbackFallimento,
                                   int tempoTimeOut) {
     if (!PuoPartire(isCaricandoValore)) return;
-    upload_ = scriptPadre->startRoutine(
-        Attendi(WebRequest::post(urlDoveCaricare, formDaCaricare, tempoTimeOut), isCaricandoValore,
-                EsitoConTesto("CARICA VALORE", std::move(callbackSuccesso), std::move(callbackFallimento))));
+    upload_ = scriptPadre->startRoutine(Attendi(
+        WebRequest::post(urlDoveCaricare, formDaCaricare, tempoTimeOut), &NetworkManager::isCaricandoValore,
+        EsitoConTesto("CARICA VALORE", std::move(callbackSuccesso), std::move(callbackFallimento))));
 }
 
 void NetworkManager::CaricaValore(const std::string& urlDoveCaricare, const WebForm& formDaCaricare,
@@ -94,10 +94,10 @@ bool NetworkManager::PuoPartire(bool occupato) const {
 }
 
 /// The answer never comes inside the call that asked for it, not even to an address that is refused at once.
-Routine NetworkManager::Attendi(WebRequest richiesta, bool& occupato, Esito esito) const {
+Routine NetworkManager::Attendi(WebRequest richiesta, bool NetworkManager::* occupato, Esito esito) {
     {
-        occupato = true;
-        const ScopeExit libera([&occupato] { occupato = false; });
+        this->*occupato = true;
+        const ScopeExit libera([this, occupato] { this->*occupato = false; });
         do {
             co_await nextFrame();
             if (!scriptPadre->isEnabled()) co_return;

@@ -64,7 +64,7 @@ private:
     using Esito = std::function<void(const WebResult&)>;
 
     bool PuoPartire(bool occupato) const;
-    Routine Attendi(WebRequest richiesta, bool& occupato, Esito esito) const;
+    Routine Attendi(WebRequest richiesta, bool NetworkManager::* occupato, Esito esito);
 
     RoutineHandle test_;
     RoutineHandle download_;

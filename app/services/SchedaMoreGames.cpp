@@ -3,8 +3,8 @@
 #include "app/services/ApriLinkUrl.h"
 #include "app/services/GiocoMoreGames.h"
 #include "app/services/VideoStreaming.h"
+#include "engine/services/PngTexture.h"
 #include "engine/services/VideoPlayer.h"
-#include "engine/services/loadPng.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiText.h"
 
@@ -20,7 +20,7 @@ void SchedaMoreGames::Inizializza(const GiocoMoreGames& gioco) const {
     scriptLinkUrl->diversificaUrl = true;
     scriptLinkUrl->urlAndroid = gioco.linkAndroid;
     scriptLinkUrl->urlIOS = gioco.linkIOS;
-    rawImage->setTexture(loadPng(gioco.thumbnail));
+    rawImage->setTexture(PngTexture::load(gioco.thumbnail));
 }
 
 void SchedaMoreGames::InizializzaVideo() const {

@@ -33,9 +33,8 @@ std::optional<std::int64_t> LeggiIntero64(std::string_view testo) {
     if (testo.starts_with('+') && !testo.starts_with("+-")) testo.remove_prefix(1);
 
     std::int64_t numero = 0;
-    const char* fine = testo.data() + testo.size();
-    const auto [letto, errore] = std::from_chars(testo.data(), fine, numero);
-    if (errore != std::errc() || letto != fine) return std::nullopt;
+    const auto [letto, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), numero);
+    if (errore != std::errc() || letto != testo.data() + testo.size()) return std::nullopt;
     return numero;
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/services/Application.h"
+#include "engine/services/PngTexture.h"
 #include "engine/services/VideoPlayer.h"
-#include "engine/services/loadPng.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 
@@ -15,13 +15,9 @@ void AdScreen::present(const PublisherSettings::Ad& ad, std::function<void(AdRes
     ad_ = ad;
     onFinish_ = std::move(onFinish);
     if (linkButton) linkButton->setActive(!ad.link.empty());
-    picture->setTexture(loadPng(ad.picture));
-    picture->setEnabled(picture->texture() != nullptr);
-    if (!ad.clip.empty()) {
-        video->setClip(ad.clip).play();
-    } else if (!picture->texture()) {
-        finish(AdResult::Failed);
-    }
+    still_ = PngTexture::load(ad.picture);
+    picture->setTexture(still_).setEnabled(still_ != nullptr);
+    video->setClip(ad.clip).play();
 }
 
 void AdScreen::openLink() const {
@@ -46,6 +42,7 @@ void AdScreen::followClip() {
 }
 
 void AdScreen::followClock() {
+    if (!still_ || still_->hasFailed()) return finish(AdResult::Failed);
     elapsed_ += Time::realDelta();
     showProgress(elapsed_ / ad_.seconds);
     if (elapsed_ >= ad_.seconds) finish(AdResult::Finished);

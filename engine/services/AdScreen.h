@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <memory>
 
 #include "engine/scene/Component.h"
 #include "engine/services/Advertising.h"
@@ -9,6 +9,7 @@
 
 namespace brenvale {
 
+class PngTexture;
 class RawImage;
 class Slider;
 class VideoPlayer;
@@ -40,6 +41,7 @@ private:
 
     PublisherSettings::Ad ad_;
     std::function<void(AdResult)> onFinish_;
+    std::shared_ptr<const PngTexture> still_;
     double elapsed_ = 0;
 };
 

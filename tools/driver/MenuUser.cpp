@@ -6,6 +6,7 @@
 #include "app/shell/Controller.h"
 #include "app/shell/ControllerMenu.h"
 #include "engine/input/InputQueue.h"
+#include "engine/services/Advertising.h"
 #include "engine/ui/UiRect.h"
 
 namespace brenvale {
@@ -24,7 +25,7 @@ TipoMenu openPanel() {
 void MenuUser::reachGameList() {
     run_.waitFor("the menu", [] { return AppRun::screen() == AppScreen::Menu; });
     waitForInput();
-    for (int closed = 0; openPanel() != TipoMenu::ScrollView; ++closed) {
+    for (int closed = 0; openPanel() != TipoMenu::ScrollView || advertising().isShowing(); ++closed) {
         if (closed == kMostPanels) throw Stuck("the back key does not close the panel");
         pressBack();
         waitForInput();

@@ -76,5 +76,15 @@ TEST_F(Ads, ABrokenClipFailsAndAMissingFileIsNeverReady) {
     expectUsableMenu();
 }
 
+TEST_F(Ads, APictureThatBreaksOffFails) {
+    const std::string poster = Files::read(StandInServer::samples() + "/poster.png").value();
+    ASSERT_TRUE(Files::write(data.path() + "/half.png", poster.substr(0, poster.size() / 2)));
+    useSettings(R"({"ads": {"rewardedVideo": {"picture": "half.png"}}})");
+    start();
+    showRewarded();
+    ASSERT_TRUE(runUntil([] { return !advertising().isShowing(); }, 0));
+    EXPECT_EQ(outcomes, "lost ");
+}
+
 }  // namespace
 }  // namespace brenvale

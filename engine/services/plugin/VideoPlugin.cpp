@@ -23,7 +23,7 @@ constexpr std::size_t kSparePixels = 64;
 
 struct Release {
     void operator()(AVIOContext* io) const {
-        av_freep(&io->buffer);
+        av_free(io->buffer);
         avio_context_free(&io);
     }
     void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
