@@ -108,10 +108,10 @@ Ref<Robot> fighter(Node& root, ControllerRobotArena& match, Giocatore side) {
     const Ref<Robot> robot = node.add<Robot>();
     robot->giocatore = side;
     robot->controller = match;
-    robot->myRigid = node.add<Body2D>()->setGravityScale(0).setDrag(4).setCanSleep(false).lockRotation();
+    robot->myRigid = node.add<Body2D>()->setGravityScale(0).setDrag(3.5F).setCanSleep(false).lockRotation();
     robot->velocita = 33;
-    robot->velocitaMassima = 10;  // Above what the stick can reach, so that a ram throws its victim.
-    robot->velocitaAlternativa = 0.4F;
+    robot->velocitaMassima = 9;
+    robot->velocitaAlternativa = 0.7F;  // Much lower, and the computer cannot get out of a blade.
     robot->tempoInvulnerabilita = 0.12F;
     robot->raggioStupidita = 2;
     robot->potenzaSpinta = 400;
