@@ -1,0 +1,129 @@
+#pragma once
+
+#include <vector>
+
+#include "VelmoFramework/Scripts/input/JoystickMobile.h"
+#include "engine/animation/StateMachine.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/physics2d/Body2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "games/penguins/ControllerPinguini.h"
+#include "games/penguins/SoundFade.h"
+
+namespace brenvale::penguins {
+
+inline constexpr const char* kHoleTag = "TestaSerpente";
+inline constexpr const char* kFishTag = "Palla";
+
+/// Walks while its stick is held and slides on its belly when it is let go. It eats the fish it touches,
+/// and after a fall into the hole has to walk back from behind its own end.
+class Pinguino : public Component {
+public:
+    enum class Stato { Camminata, Scivolata };
+
+    Giocatore giocatore = Giocatore::ROSSO;
+    Color coloreRosso;
+    Color coloreBlu;
+    std::vector<Ref<SpriteRenderer>> partiDaColorare;
+    /// Multiplied by the frame time.
+    float velocitaCamminata = 100;
+    /// The computer's sidestep round the hole.
+    float velocitaCamminataCPU = 1;
+    /// The push that starts a slide, before the cap. The computer's aim error is added to it.
+    float velocitaScivolata = 340;
+    float sogliaFermo = 0.1F;
+    float velocitaLerpRotazione = 20;
+    float velocitaMassimaCamminata = 10;
+    float velocitaMassimaScivolata = 10;
+    LayerMask layerBuco;
+    Ref<ControllerPinguini> controller;
+    Ref<JoystickMobile> joystick;
+    Ref<Body2D> myRigid;
+    /// The collider whose material follows the state, and the one that is off during a fall.
+    Ref<CircleCollider2D> collisore;
+    Ref<CircleCollider2D> myCollider;
+    PhysicsMaterial materialeCamminata;
+    PhysicsMaterial materialeScivolata;
+    Ref<StateMachine> animator;
+    /// Its up axis points against the direction of travel.
+    Ref<Node> pernoRotazione;
+    Ref<Node> corpo;
+    Ref<Node> ombra;
+    Ref<TrailRenderer> scia;
+    Ref<Node> pernoScia;
+    Ref<AudioPlayer> audioCamminata;
+    Ref<AudioPlayer> audioScivolata;
+    std::vector<AudioClip> suoniRimbalzo;
+    std::vector<AudioClip> suoniPescePreso;
+    std::vector<AudioClip> suoniCaduta;
+    std::vector<AudioClip> suoniSplash;
+
+    Stato stato = Stato::Camminata;
+    bool isFermo = false;
+    bool wasFermo = false;
+    /// The penguin can be steered.
+    bool canTap = false;
+    bool CPU = false;
+    Vec3 posizionePartenza;
+    bool isCadendo = false;
+    bool isRinascendo = false;
+    Ref<PescePinguni> bersaglioCPU;
+    /// The computer is stepping round the hole.
+    bool isAggiustandoPosizione = false;
+    float sogliaAzioneCPU = 0;
+    float timerAzioneCPU = 0;
+
+    void Inizializza(bool cpu);
+    /// Stops it for good.
+    void Blocca();
+
+    void OnJoystickPress();
+    void OnJoystickKeep(Vec2 direzione) const;
+    void OnJoystickRelease();
+
+    bool IsModalitaCamminata() const { return stato == Stato::Camminata; }
+    bool IsModalitaScivolata() const { return stato == Stato::Scivolata; }
+    void SetStato(Stato nuovo);
+    void SetFermo(bool fermo);
+    void Colora() const;
+    void Cadi();
+    void Rinasci();
+
+    void FadeInCamminata(float durata) { fadeCamminata_.in(audioCamminata, durata); }
+    void FadeOutCamminata(float durata) { fadeCamminata_.out(audioCamminata, durata); }
+    void FadeInScivolata(float durata) { fadeScivolata_.in(audioScivolata, durata); }
+    void FadeOutScivolata(float durata) { fadeScivolata_.out(audioScivolata, durata); }
+
+    // The computer, in PinguinoCPU.cpp.
+
+    void CalcolaSogliaAzioneCPU();
+    /// Slides at the target, or steps aside while the hole is in the line.
+    void InseguiBersaglio();
+    void TogliBersaglio();
+
+    void onFirstFrame() override;
+    void onPhysicsStep() override;
+    void onFrame() override;
+    void onLateFrame() override;
+    void onTriggerBegin2D(const Contact2D& contact) override;
+    void onTriggerStay2D(const Contact2D& contact) override;
+    void onCollisionBegin2D(const Contact2D& contact) override;
+
+private:
+    void AggiornaCPU();
+    void SeguiMovimento();
+    void RuotaVersoDirezione() const;
+    void Ferma() const;
+    Tween& ScalaScia(Vec3 scala, float durata) const;
+    Routine Caduta();
+    Routine Ritorno();
+    void MettiDietroAlCampo() const;
+
+    TweenRef tweenCaduta_;
+    SoundFade fadeCamminata_;
+    SoundFade fadeScivolata_;
+};
+
+}  // namespace brenvale::penguins

@@ -1,0 +1,43 @@
+#include "app/content/Content.h"
+#include "app/content/kit/stage.h"
+#include "engine/animation/ClipPlayer.h"
+#include "games/penguins/Content.h"
+#include "games/penguins/PescePinguni.h"
+#include "games/penguins/Pinguino.h"
+#include "games/penguins/floe.h"
+
+namespace brenvale::penguins {
+namespace {
+
+constexpr float kFishRadius = 0.75F;
+
+Ref<Transizione> comingAndGoing(Node& node) {
+    const Ref<Transizione> transition = node.add<Transizione>();
+    transition->timeIndipendent = false;
+    transition->onEnabled = true;  // An eaten fish goes back to the pool at no size.
+    transition->animazioneEntrata.SCALA = true;
+    transition->animazioneUscita.SCALA = true;
+    transition->animazioneUscita.scala.parametri.durata = 0.12F;
+    return transition;
+}
+
+}  // namespace
+
+void fish(Node& node) {
+    node.tagged(kFishTag).add<CircleCollider2D>(kFishRadius)->setTrigger();
+    PescePinguni& fish = *node.add<PescePinguni>();
+    fish.transizione = comingAndGoing(node);
+    fish.ombra = node.child("Shadow").at({0.15F, -0.3F});
+    picture(*fish.ombra, shared::art::roundShadow, Order::kShadow)->node().scaled({1.15F, 0.8F, 1});
+
+    fish.mesh = node.child("Mesh");
+    fish.spriteCorpo = picture(*fish.mesh, art::fishBody, Order::kPiece - 2);
+    fish.spriteCoda = picture(*fish.mesh, art::fishTail, Order::kPiece - 1, {0.75F, 0});
+    node.add<ClipPlayer>()
+        ->add(Clip("Wriggle", 0.3F)
+                  .looping()
+                  .turn(fish.spriteCoda->node(), {{0, -20}, {0.15F, 20}, {0.3F, -20}}))
+        .playsOnEnable = true;
+}
+
+}  // namespace brenvale::penguins

@@ -1,0 +1,85 @@
+#include "app/content/Palette.h"
+#include "app/content/kit/stage.h"
+#include "engine/physics2d/EdgeCollider2D.h"
+#include "games/penguins/Content.h"
+#include "games/penguins/Pinguino.h"
+#include "games/penguins/entry.h"
+#include "games/penguins/floe.h"
+
+namespace brenvale::penguins {
+namespace {
+
+constexpr int kWinningScore = 20;
+constexpr int kMostFish = 10;
+constexpr Vec2 kHalfLandingArea{6.9F, 13};
+
+/// Drops, over rings that spread on the water.
+Ref<ParticleEmitter> splash(Node& hole, int drops, float force) {
+    Node& node = hole.child("Splash");
+    node.child("Rings")
+        .add<ParticleEmitter>(ParticleStyle{.sprite = art::ripple,
+                                            .rate = 7,
+                                            .burst = 1,
+                                            .duration = 0.3F,
+                                            .lifetime = 0.7F,
+                                            .speed = 0,
+                                            .size = 1,
+                                            .endScale = 4.6F,
+                                            .fadeOut = 0.6F})
+        ->setOrder(Order::kGround + 3);
+    return node
+        .add<ParticleEmitter>(ParticleStyle{.sprite = art::drop,
+                                            .burst = drops,
+                                            .lifetime = {0.35F, 0.6F},
+                                            .speed = {force / 2, force},
+                                            .size = {0.55F, 0.95F},
+                                            .radius = 0.6F,
+                                            .drag = 3,
+                                            .endScale = 0.5F,
+                                            .fadeOut = 0.25F,
+                                            .alignsToMotion = true})
+        ->setOrder(Order::kAbove);
+}
+
+void hole(Node& root, ControllerPinguini& match) {
+    Node& node = root.child("Hole").tagged(kHoleTag).onLayer(kHoleLayer);
+    node.add<CircleCollider2D>(kHoleRadius - kPenguinRadius)->setTrigger();
+    match.raggioBuco = kHoleRadius + 1.9F;  // Room for a penguin to eat without falling in.
+    match.spruzzoBuco = splash(node, 26, 19);
+    match.particelleSchizzo = splash(node, 9, 11);
+    match.souniSchizzo.assign(sound::leap.begin(), sound::leap.end());
+}
+
+void shoal(Node& root, ControllerPinguini& match) {
+    Node& node = root.child("Shoal");
+    node.child("Fish", fish).hidden();  // Or the copies would take its size from the middle of its entry.
+    match.poolPesci = node.add<PoolSystem>();
+    match.poolPesci->numeroOggetti = kMostFish;
+    match.poolPesci->canExpand = false;
+    match.poolPesci->callbackInizializzazione.bind(match, &ControllerPinguini::PoolInizializzato);
+    match.areaDiGioco = Box(Vec3(-kHalfLandingArea), Vec3(kHalfLandingArea));
+    match.intervalloSogliaLanciaPesceMinimo = {1.4F, 2.4F};
+    match.intervalloSogliaLanciaPesceMassimo = {0.4F, 1.5F};
+    match.tempoGiocoPerPesciMassimi = 30;
+}
+
+}  // namespace
+
+void tree(Node& root) {
+    ControllerPinguini& match = *root.add<ControllerPinguini>();
+    match.punteggioPerVincere = kWinningScore;
+    match.intervalloDifficoltaMedium = {0.62F, 0.85F};
+    match.intervalloDifficoltaHard = {0.88F, 1};
+
+    camera2D(root, kField, Palette::kSea);
+    scenery(root);
+    root.child("Snow bank")
+        .add<EdgeCollider2D>(roundedRectangle(kHalfRink * 2, kCornerRadius), EdgeCollider2D::Ends::Loop);
+    hole(root, match);
+    shoal(root, match);
+    match.giocatoreRosso = penguin(root, match, Giocatore::ROSSO);
+    match.giocatoreBlu = penguin(root, match, Giocatore::BLU);
+    match.controlliGiocatoreCPU = match.giocatoreBlu->joystick->node();
+}
+
+}  // namespace brenvale::penguins
