@@ -62,7 +62,7 @@ void effects(PieceActor& actor, Node& root) {
                                                                                   .size = {0.25F, 0.45F},
                                                                                   .spin = {-300, 300},
                                                                                   .drag = 2});
-    actor.promotionStars->setOrder(Order::kAbove);
+    actor.promotionStars->setOrder(kImageOrder - 1);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ public:
 
 private:
     static std::size_t indexOf(Coordinata square) {
-        return static_cast<std::size_t>(square.x * kLato + square.y);
+        return static_cast<std::size_t>(square.x) * kLato + static_cast<std::size_t>(square.y);
     }
     bool reaches(Move move) const;
     bool isClear(Move move) const;
