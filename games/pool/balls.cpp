@@ -23,6 +23,8 @@ constexpr std::array<std::string_view, 5> kRack{"R", "BR", "R8B", "BRBR", "RBBRB
 constexpr Color kBlack = Color::hex(0x37334F);
 constexpr float kDrag = 0.55F;
 constexpr float kResistance = 1.6F;
+/// The black stops sooner, so that a stray knock seldom throws a match away.
+constexpr float kBlackResistance = 6;
 /// How far a mark's plane lies from the ball's centre: near enough that the mark never leaves the outline.
 constexpr float kMarkHeight = 0.62F;
 
@@ -83,6 +85,7 @@ void cueBall(Node& rack, ControllerPool& match) {
 void blackBall(Node& rack, ControllerPool& match, Vec2 place) {
     Node& node = ball(rack, match, TipoPallaBiliardo::NERA, kBlack, place);
     aimStop(node);
+    node.get<RollingBall>()->resistance = kBlackResistance;
     PallaOtto& eight = *node.add<PallaOtto>();
     eight.myRigidbody = node.get<Body2D>();
     eight.scritta = picture(node, art::number8, Order::kPiece + 1, {0.08F, -0.1F})->node();

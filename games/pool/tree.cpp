@@ -14,12 +14,12 @@ constexpr Vec2 kField{24.75F, 2 * ControllerPool::kRestSize};
 void tree(Node& root) {
     ControllerPool& match = *root.add<ControllerPool>();
     match.punteggioPerVincere = kBallsPerSide + 1;
-    match.potenzaLancio = 5.5F;
+    match.potenzaLancio = 4.8F;
     match.potenzaMassima = 10;
     match.velocitaMassimaPerEntrareInBuca = 0;
     // Any weaker, and the computer's error is as long as its pull.
-    match.intervalloDifficoltaEasy = {0.3F, 0.45F};
-    match.intervalloDifficoltaMedium = {0.55F, 0.75F};
+    match.intervalloDifficoltaEasy = {0.2F, 0.35F};
+    match.intervalloDifficoltaMedium = {0.45F, 0.65F};
     match.intervalloDifficoltaHard = {0.9F, 1};
     match.suonoPallaInBuca = sound::pocket;
     match.fischio = root.add<AudioPlayer>(sound::foul);
