@@ -12,7 +12,7 @@ inline constexpr Vec2 kHalfArena{5.1F, 6.8F};
 /// How much of each side the slanted corner walls cut off.
 inline constexpr float kCornerCut = 1.5F;
 inline constexpr float kTankRadius = 0.72F;
-inline constexpr float kShellRadius = 0.17F;
+inline constexpr float kShellRadius = 0.2F;
 inline constexpr float kShellSpeed = 9;
 
 /// Something round to hide behind.

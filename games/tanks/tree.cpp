@@ -46,6 +46,10 @@ void setEnemy(Tank& tank, const Tank& enemy) {
 
 void tree(Node& root) {
     ControllerTank& match = *root.add<ControllerTank>();
+    // Any weaker and the computer's tank is a sitting target; any stronger and it hardly misses.
+    match.intervalloDifficoltaEasy = {0.35F, 0.55F};
+    match.intervalloDifficoltaMedium = {0.6F, 0.8F};
+    match.intervalloDifficoltaHard = {0.75F, 0.9F};
     match.telecamera = camera2D(root, kField, Palette::kLeaf)->node();
     arena(root);
     match.tankRosso = player(root, match, Giocatore::ROSSO);

@@ -19,7 +19,7 @@ constexpr float kHalfGauge = 0.55F;
 constexpr Color kTrackMark = Color::hex(0xB98A4E);
 
 void handling(Tank& tank) {
-    tank.vitaIniziale = 10;
+    tank.vitaIniziale = 15;
     tank.accelerazione = 36;
     tank.velocitaMassima = 4.6F;
     tank.potenzaSterzo = 0.13F;
