@@ -16,6 +16,8 @@ inline constexpr const char* kSuggest = "Suggestion button";
 inline constexpr const char* kShare = "Share button";
 inline constexpr const char* kSite = "Site button";
 inline constexpr const char* kMoreGames = "More games button";
+inline constexpr const char* kRateLater = "Rate later";
+inline constexpr const char* kNotInterested = "Not interested";
 
 inline std::string card(std::string_view id) {
     return std::string("Card ").append(id);

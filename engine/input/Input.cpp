@@ -61,6 +61,10 @@ bool mouseWentUp(MouseButton button) {
     return wentUp(PressSource::of(button));
 }
 
+bool mouseWasCancelled(MouseButton button) {
+    return mouseWentUp(button) && snapshot().find(PressSource::of(button))->cancelled;
+}
+
 Vec2 wheel() {
     return InputSystem::current().thisFrame().wheel;
 }

@@ -26,6 +26,8 @@ Vec2 mousePosition();
 bool mouseWentDown(MouseButton button = MouseButton::Left);
 bool mouseHeld(MouseButton button = MouseButton::Left);
 bool mouseWentUp(MouseButton button = MouseButton::Left);
+/// It went up because the window lost the focus, not because the player let go.
+bool mouseWasCancelled(MouseButton button = MouseButton::Left);
 /// Notches turned during this frame; y is positive away from the user.
 Vec2 wheel();
 

@@ -76,13 +76,15 @@ void EventSystem::followFingers() {
     for (const Finger& finger : Input::fingers()) {
         UiPointer& pointer = movePointer(finger.id, finger.position);
         if (finger.began()) press(pointer);
-        if (finger.ended()) pointer.lift(finger.phase == FingerPhase::Cancelled);
+        if (finger.phase == FingerPhase::Cancelled) pointer.cancel();
+        if (finger.ended()) pointer.lift();
     }
 }
 
 void EventSystem::followMouse() {
     UiPointer& pointer = movePointer(kMouse, Input::mousePosition());
     if (Input::mouseWentDown()) press(pointer);
+    if (Input::mouseWasCancelled()) pointer.cancel();
     if (Input::mouseWentUp()) pointer.release();
     pointer.turnWheel(Input::wheel());
 }

@@ -24,7 +24,7 @@ class HoverHandler {
 public:
     virtual ~HoverHandler() = default;
     virtual void onPointerEnter(const PointerEvent& /*pointer*/) {}
-    /// For a cancelled finger this comes before the up, so that the press does not count.
+    /// For a cancelled press this comes before the up, so that the press does not count.
     virtual void onPointerExit(const PointerEvent& /*pointer*/) {}
 };
 

@@ -36,7 +36,7 @@ click() { xdotool mousemove $((left + width * $1 / 100)) $((top + height * $2 / 
 click_for() { "$3" || { click "$1" "$2" && sleep 0.8 && "$3"; }; }
 
 menu_shows() { shows 20 99 f0644e; }
-panel_shows() { shows 97 30 8e6bbf && shows 2 98 fff6e5; }
+panel_shows() { shows 97 5 8e6bbf && shows 2 98 fff6e5; }
 table_shows() { shows 50 50 a9d3df; }
 has_quit() { ! kill -0 "$app" 2>/dev/null || { xdotool key Escape 2>/dev/null && false; }; }
 

@@ -12,22 +12,27 @@
 namespace brenvale {
 namespace {
 
-/// FNV-1a over the pose of every active node of the game.
+/// FNV-1a over the pose of every active node, those outside the game's tree included.
 class PoseHash {
 public:
-    void addFrame(const Node& root) {
-        root.visit(Search::ActiveOnly, [this](const Node& node) {
-            const Quat rotation = node.localRotation();
-            for (const Vec3 vector :
-                 {node.localPosition(), node.localScale(), Vec3{rotation.x, rotation.y, rotation.z}}) {
-                for (const float number : {vector.x, vector.y, vector.z}) add(number);
-            }
-        });
+    void addFrame() {
+        for (const Ref<Node>& root : world().roots()) {
+            if (root->isActive())
+                root->visit(Search::ActiveOnly, [this](const Node& node) { addPose(node); });
+        }
     }
 
     std::uint64_t value() const { return value_; }
 
 private:
+    void addPose(const Node& node) {
+        const Quat rotation = node.localRotation();
+        for (const Vec3 vector :
+             {node.localPosition(), node.localScale(), Vec3{rotation.x, rotation.y, rotation.z}}) {
+            for (const float number : {vector.x, vector.y, vector.z}) add(number);
+        }
+    }
+
     void add(float number) { value_ = (value_ ^ std::bit_cast<std::uint32_t>(number)) * 0x100000001B3U; }
 
     std::uint64_t value_ = 0xCBF29CE484222325U;
@@ -73,16 +78,19 @@ MatchResult playMatch(AppRun& run, const MatchPlan& plan) {
     user.launch(plan.id, plan.computer);
     const Ref<Node> game = Controller::Instance()->scenaAttiva;
     Audio::forgetClipsPlayed();
-    run.waitFor("the countdown to end", [] { return !isCountingDown(); });
+    PoseHash hash;
+    run.waitFor("the countdown to end", [&hash] {
+        hash.addFrame();
+        return !isCountingDown();
+    });
 
     const Players players(plan, run.settings().seed);
     const double start = Time::now();
     const double realStart = Time::realNow();
-    PoseHash hash;
     while (!winnerOnDisplay() && Time::realNow() - realStart < plan.limit) {
         run.step();
         if (!game) throw Stuck("the match closed without a winner");
-        hash.addFrame(*game);
+        hash.addFrame();
     }
     return {.winner = winnerOnDisplay(),
             .score = scoreOnDisplay(),

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "app/content/NodeNames.h"
+#include "app/services/MoreGames.h"
 #include "app/shell/Controller.h"
 #include "app/shell/ControllerMenu.h"
 #include "engine/input/InputQueue.h"
 #include "engine/services/Advertising.h"
+#include "engine/services/ShareSheet.h"
 #include "engine/ui/UiRect.h"
 
 namespace brenvale {
@@ -14,22 +16,55 @@ namespace {
 
 constexpr InputQueue::FingerKey kFinger = 1000;
 constexpr int kMostDrags = 40;
-constexpr int kMostPanels = 3;
+constexpr int kMostWindows = 6;
+/// Long enough for any window to finish coming in or going out.
+constexpr double kWindowSeconds = 0.4;
 
 TipoMenu openPanel() {
     return ControllerMenu::Instance()->tipoMenuAperto;
 }
 
+/// The button that sends away a pop-up which the back key does not close.
+Ref<Node> declineButton() {
+    const Ref<Node> later = world().findNode(NodeNames::kRateLater);
+    return later ? later : world().findNode(NodeNames::kNotInterested);
+}
+
+bool isListCovered() {
+    return openPanel() != TipoMenu::ScrollView || advertising().isShowing() || ShareSheet::isOpen() ||
+           MoreGames::IsAttivo() || declineButton();
+}
+
+/// The banner stays on record until the win is counted, which is when an ad or the rating window comes.
+bool isWinPending() {
+    const Controller& controller = *Controller::Instance();
+    return controller.vittoriaRossa->isActive() || controller.vittoriaBlu->isActive();
+}
+
 }  // namespace
 
-void MenuUser::reachGameList() {
-    run_.waitFor("the menu", [] { return AppRun::screen() == AppScreen::Menu; });
+void MenuUser::waitForMenu() {
+    run_.waitFor("the menu", [] { return AppRun::screen() == AppScreen::Menu && !isWinPending(); });
     waitForInput();
-    for (int closed = 0; openPanel() != TipoMenu::ScrollView || advertising().isShowing(); ++closed) {
-        if (closed == kMostPanels) throw Stuck("the back key does not close the panel");
-        pressBack();
-        waitForInput();
+}
+
+void MenuUser::reachGameList() {
+    waitForMenu();
+    for (int closed = 0; isListCovered(); ++closed) {
+        if (closed == kMostWindows) throw Stuck("a window over the game list does not close");
+        closeWindow();
     }
+}
+
+void MenuUser::closeWindow() {
+    run_.wait(kWindowSeconds);
+    if (const Ref<Node> decline = declineButton()) {
+        tap(decline->name());
+    } else if (isListCovered()) {
+        pressBack();
+    }
+    run_.wait(kWindowSeconds);
+    waitForInput();
 }
 
 void MenuUser::launch(const std::string& id, std::optional<Difficolta> level) {

@@ -16,7 +16,9 @@ class MenuUser {
 public:
     explicit MenuUser(AppRun& run) : run_(run) {}
 
-    /// Waits for the menu and closes whatever panel is open.
+    /// Returns once the menu takes input, whatever covers the list.
+    void waitForMenu();
+    /// Waits for the menu, closes whatever panel or ad is open, and declines any pop-up.
     void reachGameList();
     /// Goes from the menu to the frame in which the game's tree is built. No level means two people.
     void launch(const std::string& id, std::optional<Difficolta> level);
@@ -30,6 +32,7 @@ public:
 private:
     static Rect boundsOf(std::string_view nodeName);
     void waitForInput();
+    void closeWindow();
     void scrollTo(const std::string& card);
     void drag(Vec2 from, Vec2 to);
     void chooseLevel(Difficolta level);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 #include "engine/services/Publisher.h"
@@ -25,6 +26,15 @@ int wholeNumber(const std::string& word, int lowest, int highest) {
     return static_cast<int>(number);
 }
 
+std::uint64_t seedFrom(const std::string& word) {
+    std::uint64_t seed = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, failure] = std::from_chars(word.data(), end, seed);
+    if (failure != std::errc() || stop != end)
+        throw UsageError('"' + word + "\" is not a whole number of 64 bits");
+    return seed;
+}
+
 void setSize(RunSettings& run, const std::string& size) {
     const std::size_t cross = size.find('x');
     if (cross == std::string::npos) throw UsageError("a size is written like 540x960, not \"" + size + '"');
@@ -35,7 +45,7 @@ void setSize(RunSettings& run, const std::string& size) {
 void set(Options& options, const std::string& name, const std::string& value) {
     RunSettings& run = options.run;
     const std::map<std::string_view, std::function<void()>> setters{
-        {"--seed", [&] { run.seed = wholeNumber(value, 0, 2'000'000'000); }},
+        {"--seed", [&] { run.seed = seedFrom(value); }},
         {"--size", [&] { setSize(run, value); }},
         {"--lang", [&] { run.language = languageFromCode(oneOf(value, {"en", "it"})); }},
         {"--fps", [&] { run.fps = wholeNumber(value, 10, 1000); }},
@@ -51,7 +61,11 @@ void set(Options& options, const std::string& name, const std::string& value) {
     const auto setter = setters.find(name);
     if (setter == setters.end()) throw UsageError("unknown option " + name);
     if (value.empty()) throw UsageError(name + " needs a value");
-    setter->second();
+    try {
+        setter->second();
+    } catch (const UsageError& error) {
+        throw UsageError(name + ": " + error.what());
+    }
 }
 
 }  // namespace
@@ -90,7 +104,8 @@ double numberFrom(const std::string& word, double lowest, double highest) {
     const char* end = word.data() + word.size();
     const auto [stop, failure] = std::from_chars(word.data(), end, number);
     if (failure != std::errc() || stop != end || !(number >= lowest && number <= highest)) {
-        throw UsageError('"' + word + "\" is not a number in the range that fits here");
+        throw UsageError('"' + word + "\" is not a number from " + std::to_string(std::llround(lowest)) +
+                         " to " + std::to_string(std::llround(highest)));
     }
     return number;
 }

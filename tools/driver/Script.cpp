@@ -45,6 +45,7 @@ void Script::run(std::istream& lines) {
             throw UsageError("line " + std::to_string(number) + ": " + error.what());
         }
     }
+    if (lines.bad()) throw UsageError("cannot read the script");
 }
 
 void Script::runLine(const std::string& line) {

@@ -46,9 +46,11 @@ public:
 private:
     void fumble(const MatchPlan& plan, float seconds) {
         const Players players(plan, random_.nextBits());
+        const double backKeyChance = kBackKeysPerSecond * run_.frameSeconds();
         const double end = Time::realNow() + seconds;
         while (Time::realNow() < end && !winnerOnDisplay()) {
-            random_.value() < kBackKeysPerSecond* run_.frameSeconds() ? user_.pressBack() : run_.step();
+            if (random_.value() < backKeyChance) user_.pressBack();
+            run_.step();
         }
     }
 

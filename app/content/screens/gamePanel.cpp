@@ -17,17 +17,17 @@ namespace {
 using namespace widgets;
 
 constexpr float kPictureSide = 680;
+constexpr float kMirrorSide = 1600;
 
-/// The game's picture floats over its mirror image, which is flattened into a shadow.
+/// The game's picture floats in a halo, before its mirror image, which is blown up into a faint backdrop.
 void banner(UiRect& stage, MenuGiocoSelezionato& panel) {
-    constexpr Vec2 kSize{kPictureSide, kPictureSide};
+    UiRect& mirror = stage.child("Mirror").pin(Anchor::kCenter, {}, {kMirrorSide, kMirrorSide});
+    mirror.node().scaled({-1, 1, 1});
+    panel.immagineBannerMirror = decoration(mirror, {}, Color::black().withAlpha(0.06F));
     decoration(stage.child("Halo").pin(Anchor::kCenter, {}, {760, 760}), shared::art::disc,
                Color::white().withAlpha(0.24F));
-    UiRect& shadow = stage.child("Shadow").pin(Anchor::kCenter, {0, -kPictureSide / 2 - 40}, kSize);
-    shadow.node().scaled({0.9F, -0.1F, 1});
-    panel.immagineBannerMirror = decoration(shadow, {}, Color::black().withAlpha(0.16F));
 
-    UiRect& picture = stage.child("Banner").pin(Anchor::kCenter, {}, kSize);
+    UiRect& picture = stage.child("Banner").pin(Anchor::kCenter, {}, {kPictureSide, kPictureSide});
     panel.immagineBanner = decoration(picture, {});
     Clip sway("Sway", 4);
     sway.looping().turn(picture.node(), {{0, -2}, {2, 2}, {4, -2}});

@@ -1,4 +1,5 @@
 #include "app/content/CanvasOrder.h"
+#include "app/content/NodeNames.h"
 #include "app/content/screens/publisherScreens.h"
 #include "app/content/widgets/button.h"
 #include "app/content/widgets/frame.h"
@@ -28,7 +29,7 @@ void promotionPopUp(Node& root) {
     chunkyButton(content.child("See the app").alongBottom(180, 194, 70),
                  StringaTradotta::Di("Take a look", "Dai un'occhiata"), Palette::kLeaf,
                  callback(promotion, &CrossPromotion::BottoneGuardaAppPremuto));
-    chunkyButton(content.child("Not interested").alongBottom(180, 0, 70),
+    chunkyButton(content.child(NodeNames::kNotInterested).alongBottom(180, 0, 70),
                  StringaTradotta::Di("Not interested", "Non mi interessa"), Color::white(),
                  callback(promotion, &CrossPromotion::BottoneNonMiInteressaPremuto));
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/content/Content.h"
+#include "app/content/NodeNames.h"
 #include "app/content/screens/publisherScreens.h"
 #include "app/content/widgets/button.h"
 #include "app/content/widgets/frame.h"
@@ -27,7 +28,7 @@ void stars(UiRect& rect) {
 }
 
 void lastRow(UiRect& row, ValutaApp& rating) {
-    chunkyButton(row.child("Rate later").stretch(Anchor::kBottomLeft, Anchor::kTop, {0, 0, 10, 0}),
+    chunkyButton(row.child(NodeNames::kRateLater).stretch(Anchor::kBottomLeft, Anchor::kTop, {0, 0, 10, 0}),
                  StringaTradotta::Di("Later", "Più tardi"), Color::white(),
                  callback(rating, &ValutaApp::ValutaDopo));
     chunkyButton(row.child("Do not rate").stretch(Anchor::kBottom, Anchor::kTopRight, {10, 0, 0, 0}),

@@ -3,6 +3,7 @@
 #include "app/services/CrossPromotion.h"
 #include "app/services/MoreGames.h"
 #include "app/services/SchedaMoreGames.h"
+#include "app/services/ValutaApp.h"
 #include "app/services/VideoStreaming.h"
 #include "app/services/test/PublishedTest.h"
 #include "engine/services/Analytics.h"
@@ -45,8 +46,23 @@ TEST_F(Promotion, OffersEachAppOnceWhenItsPlaceHasCome) {
     app().crossPromotion->MostraAppCrossPromotion(30);
     wait(0.4);
     EXPECT_TRUE(shows("Periscope Pals"));
-    tap("Not interested");
+    tap(NodeNames::kNotInterested);
     expectUsableMenu();
+}
+
+TEST_F(Promotion, TheDriverFindsItsWayPastEveryWindow) {
+    start(R"({"accensioni": 14, "ValutaApp_accensioni": 14, "ValutaApp_dataPrimoAccesso": "0"})");
+    ASSERT_TRUE(isUp("Promotion"));
+    for (const bool adDue : {true, false}) {
+        launch();
+        app().shouldShowAd = adDue;
+        app().Vittoria(Giocatore::ROSSO);
+    }
+    user().reachGameList();
+    EXPECT_TRUE(ValutaApp::Instance()->promptMostratoInQuestaSessione);
+    app().MostraMoreGames();
+    launch();
+    EXPECT_TRUE(links.empty());
 }
 
 TEST_F(Promotion, SkipsAnAppThatIsInstalledOrUnfitWithoutMarkingIt) {

@@ -35,7 +35,7 @@ TEST_F(Rating, FollowsOnlyARedWinWithNoAdDueAndLaterMeansTheNextRun) {
     back();
     EXPECT_FALSE(isUp(kWindow));
     playMatchWonBy(Giocatore::ROSSO);
-    tap("Rate later");
+    tap(NodeNames::kRateLater);
     EXPECT_FALSE(asks());
     start();
     EXPECT_TRUE(asks());

@@ -25,11 +25,11 @@ public:
 
     ~ShellTest() override { EXPECT_EQ(run ? run->errors() : 0, expectedErrors); }
 
-    /// Returns at the game list, with the cover gone.
+    /// Returns at the menu, with the cover gone.
     void open(RunSettings settings = {}) {
         EXPECT_EQ(run ? run->errors() : 0, 0);
         run.emplace(games(), std::move(settings));
-        user().reachGameList();
+        user().waitForMenu();
     }
 
     /// Returns during the countdown, with the cover gone.

@@ -39,7 +39,7 @@ void add(Snapshot& snapshot, const PressReading& reading, const Press& press) {
             {press.fingerId, reading.position, reading.delta, phaseOf(reading, press)});
         return;
     }
-    snapshot.switches.push_back({press.source, reading.stage});
+    snapshot.switches.push_back({press.source, reading.stage, press.cancelled});
     // A click belongs where it was made, even if the mouse has moved on since.
     if (press.source.kind == PressKind::MouseButton) snapshot.mousePosition = reading.position;
 }

@@ -12,6 +12,7 @@ struct Snapshot {
     struct Switch {
         PressSource source;
         PressReading::Stage stage;
+        bool cancelled;
     };
 
     std::vector<Finger> fingers;
@@ -19,11 +20,16 @@ struct Snapshot {
     std::vector<Switch> switches;
     Vec2 mousePosition;
 
-    PressReading::Stage stageOf(PressSource source) const {
+    const Switch* find(PressSource source) const {
         for (const Switch& entry : switches) {
-            if (entry.source == source) return entry.stage;
+            if (entry.source == source) return &entry;
         }
-        return PressReading::Stage::Unseen;
+        return nullptr;
+    }
+
+    PressReading::Stage stageOf(PressSource source) const {
+        const Switch* entry = find(source);
+        return entry != nullptr ? entry->stage : PressReading::Stage::Unseen;
     }
 };
 

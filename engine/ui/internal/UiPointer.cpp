@@ -92,11 +92,12 @@ void UiPointer::turnWheel(Vec2 notches) {
                       *event_);
 }
 
-void UiPointer::lift(bool cancelled) {
-    if (cancelled) {
-        mayClick_ = false;
-        hover({});
-    }
+void UiPointer::cancel() {
+    mayClick_ = false;
+    hover({});
+}
+
+void UiPointer::lift() {
     release();
     hover({});
     gone_ = true;

@@ -22,8 +22,10 @@ public:
     /// Does nothing unless it is pressed.
     void release();
     void turnWheel(Vec2 notches);
-    /// A finger's end. A cancelled one clicks nothing.
-    void lift(bool cancelled);
+    /// The release that follows will click nothing.
+    void cancel();
+    /// A finger's end.
+    void lift();
 
 private:
     void hover(Ref<Node> over);

@@ -48,7 +48,7 @@ TEST_F(EventSystemTest, FingersAreIndependentAndStayWithTheNodeTheyPressed) {
     EXPECT_EQ(right->log, "enter down up click exit ");
 }
 
-TEST_F(EventSystemTest, TheMouseClicksAndACancelledFingerDoesNot) {
+TEST_F(EventSystemTest, TheMouseClicksAndAPressEndedByLosingTheFocusDoesNot) {
     const Ref<Recorder> recorder = recorderOn(box({200, 200}));
     down({200, 200});
     InputQueue::releaseAll();
@@ -59,7 +59,13 @@ TEST_F(EventSystemTest, TheMouseClicksAndACancelledFingerDoesNot) {
     InputQueue::mouseDown();
     InputQueue::mouseUp();
     runFrames(3);
-    EXPECT_EQ(recorder->log, "enter down up click ");
+    EXPECT_EQ(std::exchange(recorder->log, ""), "enter down up click ");
+
+    InputQueue::mouseDown();
+    runFrames();
+    InputQueue::releaseAll();
+    runFrames();
+    EXPECT_EQ(recorder->log, "down exit up ");
 }
 
 TEST_F(EventSystemTest, TheTopmostGraphicThatBlocksGetsThePointer) {
