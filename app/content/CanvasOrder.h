@@ -8,8 +8,10 @@ inline constexpr int kGameList = 0;
 inline constexpr int kPanels = 10;
 inline constexpr int kCountdown = 20;
 inline constexpr int kMatchDisplay = 30;
-/// Notices and windows that come over the whole menu.
+/// Windows that come over the whole menu.
 inline constexpr int kPopUps = 40;
+/// The back key can bring it up while one of those windows is open.
+inline constexpr int kExitNotice = 45;
 inline constexpr int kAd = 50;
 inline constexpr int kCover = 100;
 

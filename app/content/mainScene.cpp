@@ -47,7 +47,7 @@ void menu(Node& root, Controller& controller, std::span<const Gioco> games) {
     screens::optionsPanel(panels, menu);
     screens::suggestionPanel(panels, menu);
     menu.toastUscita =
-        widgets::toast(panels, "Exit notice",
+        widgets::toast(canvas(root.child("Notices"), CanvasOrder::kExitNotice), "Exit notice",
                        StringaTradotta::Di("Press back again to quit", "Premi ancora indietro per uscire"));
 }
 

@@ -12,12 +12,22 @@ namespace brenvale {
 namespace {
 
 const std::string kLoopback = "127.0.0.1";
+/// As long as the app waits, so that on a busy machine the server is not the first to give up.
+constexpr int kPatienceSeconds = 20;
+
+void configure(httplib::Server& server) {
+    server.set_keep_alive_max_count(1);  // An idle connection would hold up the stop for seconds.
+    server.set_keep_alive_timeout(kPatienceSeconds);
+    server.set_read_timeout(kPatienceSeconds);
+    server.set_write_timeout(kPatienceSeconds);
+    server.set_socket_options([](socket_t) {});  // The default lets other programs share the port.
+}
 
 /// Runs a server on a free port for as long as it lives.
 class Listener {
 public:
     explicit Listener(httplib::Server& server) : server_(server) {
-        server.set_keep_alive_max_count(1);  // An idle connection would hold up the stop for seconds.
+        configure(server);
         port_ = server.bind_to_any_port(kLoopback);
         if (port_ < 0) throw std::runtime_error("cannot listen on " + kLoopback);
         thread_ = std::thread([this] {

@@ -13,6 +13,8 @@ bool Transfer::append(std::string_view bytes, std::int64_t announcedSize) {
         finish(WebResult::Outcome::NetworkError, "The answer is too large");
         return false;
     }
+    // Growing would copy a whole clip under the lock, which the main thread takes to cancel.
+    if (announcedSize > 0) body_.reserve(static_cast<std::size_t>(announcedSize));
     body_ += bytes;
     announcedSize_ = announcedSize;
     changed_.notify_all();

@@ -21,7 +21,7 @@ public:
     }
 
     StandInServer server;
-    const std::string clip = StandInServer::samples() + "/rocket.mp4";
+    const std::string clip = StandInServer::samples() + "/small.mp4";
     const Ref<VideoPlayer> player = makeNode("Video").add<VideoPlayer>();
 };
 
@@ -30,7 +30,7 @@ TEST_F(Video, AClipWaitsOnItsFirstPicturePausesAndEnds) {
     ASSERT_TRUE(runUntil([&] { return player->isPrepared(); }));
     runFrames(5);
     EXPECT_EQ(player->time(), 0);
-    EXPECT_EQ(player->texture()->width(), 960);
+    EXPECT_EQ(player->texture()->width(), 96);
     EXPECT_NEAR(player->length(), 4, 0.05);
 
     player->play();
@@ -45,8 +45,8 @@ TEST_F(Video, AClipWaitsOnItsFirstPicturePausesAndEnds) {
     EXPECT_NEAR(player->time(), 4, 0.05);
 }
 
-TEST_F(Video, ALinkIsFetchedOnceAndLoops) {
-    player->setLink(server.httpsUrl("/samples/rocket.mp4")).setLoop(true).play();
+TEST_F(Video, AWebMLinkIsFetchedOnceAndLoops) {
+    player->setLink(server.httpsUrl("/samples/small.webm")).setLoop(true).play();
     ASSERT_TRUE(runUntil([&] { return player->time() > 5; }, 0.1));
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(server.requestCount(), 1);

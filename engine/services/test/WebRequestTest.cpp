@@ -15,12 +15,15 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr const char* kTestPath = "/Games/ConnectionTest.txt";
+constexpr int kNoTimeout = 0;
+/// Never handed out as a free port, so no other test's server can be there.
+constexpr const char* kClosedPort = "http://127.0.0.1:1/";
 
 class Web : public WorldTest {
 public:
     Web() { Application::device().publisherFile = server.settingsFile(); }
 
-    static WebResult get(const std::string& url, int timeout = 20) {
+    static WebResult get(const std::string& url, int timeout = kNoTimeout) {
         const WebRequest request = WebRequest::get(url, timeout);
         EXPECT_TRUE(runUntil([&] { return request.isDone(); }));
         return request.result();
@@ -35,7 +38,7 @@ TEST_F(Web, GetsOverBothSchemesAndPostsEvenWhenTheHandleIsDropped) {
 
     const std::string text = "più dadi & 100% a+b=c\n";
     WebRequest::post(server.httpsUrl("/Games/Brenvale/SuggerimentiBrenvale.php"),
-                     WebForm().add("other", "&").add("ValoreCaricato", text), 20);
+                     WebForm().add("other", "&").add("ValoreCaricato", text), kNoTimeout);
     ASSERT_TRUE(runUntil([&] { return !server.suggestions().empty(); }));
     EXPECT_THAT(server.suggestions(), ElementsAre(text));
 }
@@ -45,7 +48,7 @@ TEST_F(Web, EveryKindOfBadAnswerIsAFailure) {
         Fault fault;
         Outcome outcome;
         const char* error;
-        int timeout = 20;
+        int timeout = kNoTimeout;
     } cases[] = {
         {Fault::ServerError, Outcome::HttpError, "500"},
         {Fault::EndlessBody, Outcome::NetworkError, "too large"},
@@ -69,20 +72,17 @@ TEST_F(Web, FollowsARedirectFromPlainHttpToHttpOnly) {
 }
 
 TEST_F(Web, RefusesAStrangersCertificateAClosedPortAndOtherSchemes) {
-    std::string closedPort;
-    {
-        const StandInServer stranger;
-        EXPECT_THAT(get(stranger.httpsUrl(kTestPath)).text, HasSubstr("certificate"));
-        EXPECT_EQ(stranger.requestCount(), 0);
-        closedPort = stranger.httpUrl("/");
-    }
-    for (const std::string& url : {closedPort, "file://" + server.settingsFile(), std::string()})
+    const StandInServer stranger;
+    EXPECT_THAT(get(stranger.httpsUrl(kTestPath)).text, HasSubstr("certificate"));
+    EXPECT_EQ(stranger.requestCount(), 0);
+    for (const std::string& url :
+         {std::string(kClosedPort), "file://" + server.settingsFile(), std::string()})
         EXPECT_EQ(get(url).outcome, Outcome::NetworkError) << url;
 }
 
 TEST_F(Web, FramesGoOnAndTheWorldEndsWhileAServerNeverAnswers) {
     server.setFault(Fault::Silence);
-    const WebRequest request = WebRequest::get(server.httpsUrl(kTestPath), 0);
+    const WebRequest request = WebRequest::get(server.httpsUrl(kTestPath), kNoTimeout);
     ASSERT_TRUE(runUntil([&] { return server.requestCount() == 1; }));
     runFrames(10);
     EXPECT_FALSE(request.isDone());
