@@ -24,6 +24,7 @@ void ControllerHockey::Avvio() {
 void ControllerHockey::Punto(Giocatore giocatore) {
     canTap = false;
     Play(suonoFischio);
+    eventoOnPunto.invoke(giocatore);
     if (AumentaPunteggioGiocatore(giocatore, 1, true, {}, kPauseAfterGoal, TipoCalcoloDifficolta::Nessuno))
         return;
     VelmoTween::DelayedCall(node(), callback(this, &ControllerHockey::Resetta), kPauseAfterGoal);

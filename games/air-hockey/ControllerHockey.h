@@ -26,6 +26,8 @@ public:
     Ref<HockeyPaddle> paddleBlu;
     /// The hard hits over which the computer's strength falls; at least 1.
     int collisioniMatchPerDifficoltaMinima = 1;
+    /// With the scorer, for what is only seen.
+    Event<Giocatore> eventoOnPunto;
 
     /// The side whose serve was set up last.
     Giocatore turno = Giocatore::ROSSO;

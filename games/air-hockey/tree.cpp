@@ -1,3 +1,5 @@
+#include "VelmoFramework/Scripts/tween/VelmoTween.h"
+#include "app/content/Content.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
@@ -5,6 +7,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
+#include "engine/render/ParticleEmitter.h"
 #include "games/air-hockey/Content.h"
 #include "games/air-hockey/HockeyPaddle.h"
 #include "games/air-hockey/Puck.h"
@@ -37,21 +40,45 @@ std::vector<Vec2> rail() {
     return points;
 }
 
-void goal(Node& table, Giocatore side) {
+/// The goal that `side` defends jumps, and throws confetti in the scorer's colour.
+void celebration(Node& frame, ControllerHockey& match, Giocatore side) {
+    const Ref<ParticleEmitter> confetti = frame.add<ParticleEmitter>(
+        ParticleStyle{.sprite = shared::art::confetti,
+                      .burst = 36,
+                      .lifetime = {0.6F, 0.95F},
+                      .speed = {6, 26},
+                      .size = {0.3F, 0.5F},
+                      .angle = {0, 180},
+                      .spin = {-500, 500},
+                      .palette = {colorOf(Inverso(side)), colorOf(Inverso(side)), Palette::kSun},
+                      .direction = forSide(side, Vec2::up()),
+                      .spread = 45,
+                      .area = {kHalfGoal, 0, 0},
+                      .drag = 4});
+    confetti->setOrder(Order::kAbove - 1);
+    match.eventoOnPunto.bind([confetti, side](Giocatore scorer) {
+        if (scorer == side) return;
+        confetti->play();
+        VelmoTween::Punch(confetti->node());
+    });
+}
+
+void goal(Node& table, ControllerHockey& match, Giocatore side) {
     // Set back so that the puck is past the line before it counts.
     const float depth = kHalfTable.y + kGoalDepth / 2 + 1.5F * kPuckRadius;
     Node& area = table.child("Goal").at(forSide(side, {0, -depth})).tagged("Porta");
     area.add<BoxCollider2D>(Vec2{2 * kHalfGoal, kGoalDepth})->setTrigger();
-    picture(table, bySide(side, art::goalRed, art::goalBlue), Order::kAbove,
-            forSide(side, {0, -kHalfTable.y}))
-        ->setFlipY(IsBlu(side));
+    const Ref<SpriteRenderer> frame = picture(table, bySide(side, art::goalRed, art::goalBlue), Order::kAbove,
+                                              forSide(side, {0, -kHalfTable.y}));
+    frame->setFlipY(IsBlu(side));
+    celebration(frame->node(), match, side);
 }
 
 void table(Node& root, ControllerHockey& match) {
     Node& table = picture(root, art::table, Order::kGround)->node();
     table.add<EdgeCollider2D>(rail(), EdgeCollider2D::Ends::Loop)
         ->setMaterial({.friction = 0, .bounce = 0.92F});
-    for (const Giocatore side : kSides) goal(table, side);
+    for (const Giocatore side : kSides) goal(table, match, side);
 
     const auto marker = [&table](Vec2 place) -> Node& { return table.child("Marker").at(place); };
     match.limitiCampo = {marker({0, kHalfTable.y}), marker({kHalfTable.x, 0}), marker({0, -kHalfTable.y}),
@@ -75,12 +102,21 @@ Ref<HockeyPaddle> paddle(Node& root, ControllerHockey& match, Giocatore side) {
     paddle->raggioPaddle = kPaddleRadius;
     paddle->velocitaLerp = 0.8F;  // Any lower and the paddle trails the finger.
     paddle->modificatoreLerpCPU = 0.19F;
-
-    // A press anywhere in its own half takes the paddle.
-    const Vec2 view = widestView(kField);
-    const Ref<Touchable> area = touchArea2D(root, forSide(side, {0, -view.y / 4}), {view.x, view.y / 2});
-    bindHold(*area, paddle);
     return paddle;
+}
+
+/// A press anywhere in its own half takes a paddle. The area spans both halves, since a touch stops moving
+/// where its area ends, and a finger often follows through over the centre line.
+void controls(Node& root, const ControllerHockey& match) {
+    EventiTocco& events = touchArea2D(root, {}, widestView(kField))->eventiTocco;
+    events.onPress.bind([red = match.paddleRosso, blue = match.paddleBlu](const Tocco& tocco) {
+        (tocco.posizioneWorld.y < 0 ? red : blue)->OnPress(tocco);
+    });
+    for (const Ref<HockeyPaddle> paddle : {match.paddleRosso, match.paddleBlu}) {
+        events.onKeep.bind(paddle, &HockeyPaddle::OnKeep);
+        events.onRelease.bind(paddle, &HockeyPaddle::OnRelease);
+        events.onCancel.bind(paddle, &HockeyPaddle::OnRelease);
+    }
 }
 
 Node& puck(Node& root, ControllerHockey& match) {
@@ -118,6 +154,7 @@ void tree(Node& root) {
     match.puck = puck(root, match);
     match.paddleRosso = paddle(root, match, Giocatore::ROSSO);
     match.paddleBlu = paddle(root, match, Giocatore::BLU);
+    controls(root, match);
 }
 
 }  // namespace brenvale::air_hockey

@@ -3,6 +3,7 @@
 #include "app/content/Palette.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
+#include "app/shell/Controller.h"
 #include "games/bowling/Dolly.h"
 #include "games/bowling/entry.h"
 #include "games/bowling/lane.h"
@@ -15,6 +16,8 @@ constexpr float kPitch = 32;
 /// What the camera keeps whole, one unit in front of it.
 constexpr Vec2 kField{0.6F, 1.066F};
 constexpr float kDollyReach = 15;
+constexpr Vec3 kStepAside{3, 0, 0};
+constexpr float kTurnToLane = -8;
 /// The background shows only as hairlines where boards meet.
 constexpr Color kBetweenBoards = Color::hex(0xE8B876);
 
@@ -60,10 +63,17 @@ void markers(Node& root, ControllerBowling& match) {
     match.miraSbagliataCPU = marker({kWidestMiss, 0, kHeadPin});
 }
 
-/// Blue sees the same picture upside down, so the pivot only rolls about the line of sight.
+/// A second person sees the same picture upside down, so the pivot only rolls about the line of sight. With
+/// nobody at that end, red watches the computer's rounds the right way up, from beside the lane.
+Node& bluesView(Node& root) {
+    Node& pose = root.child("Blue's view");
+    if (Controller::Instance()->CPU) return pose.at(kEye + kStepAside).turned({kPitch, kTurnToLane, 0});
+    return pose.at(kEye).turned({kPitch, 0, 180});
+}
+
 Node& view(Node& root, ControllerBowling& match) {
     match.rotazioneRossa = root.child("Red's view").at(kEye).turned({kPitch, 0, 0});
-    match.rotazioneBlu = root.child("Blue's view").at(kEye).turned({kPitch, 0, 180});
+    match.rotazioneBlu = bluesView(root);
     match.pernoRotazione = root.child("Pivot").at(kEye).turned({kPitch, 0, 0});
     Node& camera = camera3D(*match.pernoRotazione, {}, Vec3::forward(), kField, kBetweenBoards)
                        ->setClipPlanes(2, 120)

@@ -164,6 +164,8 @@ Pallina& ball(Node& root, ControllerPingPong& match) {
 void tree(Node& root) {
     ControllerPingPong& match = *root.add<ControllerPingPong>();
     match.punteggioPerVincere = kWinningScore;
+    // Below this the computer is late for most angled shots, and plays much as it does on Easy.
+    match.intervalloDifficoltaMedium = {0.62F, 0.85F};
     match.vincoloSX = root.child("Left bound").at({-kComputerReach, 0});
     match.vincoloDX = root.child("Right bound").at({kComputerReach, 0});
 

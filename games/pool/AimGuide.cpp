@@ -10,6 +10,7 @@ void AimGuide::onLateFrame() {
     handle->setPosition(match->freccia->point(1));
     const Ref<Body2D> struck = ballTouching(end);
     arrow->setActive(static_cast<bool>(struck));
+    cross->setActive(struck && match->IsFalloColpire(struck->node().get<TagPallaBiliardo>()->tipoPalla));
     if (struck) arrow->setPosition(struck->position()).setUp(struck->position() - end);
 }
 

@@ -12,6 +12,8 @@ public:
     Ref<Node> ghost;
     /// On the ball that will be struck, pointing the way that it will go.
     Ref<Node> arrow;
+    /// In the outline, when striking that ball would be a foul.
+    Ref<Node> cross;
     /// Under the finger.
     Ref<Node> handle;
 

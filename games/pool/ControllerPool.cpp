@@ -173,6 +173,11 @@ void ControllerPool::NeraInBuca() {
     Vittoria(IsAllaNera(turno) ? turno : Inverso(turno));
 }
 
+bool ControllerPool::IsFalloColpire(TipoPallaBiliardo tipo) const {
+    if (tipo == TipoPallaBiliardo::NERA) return !IsAllaNera(turno);
+    return numeroTiri != 0 && tipo == PallaDi(Inverso(turno));
+}
+
 void ControllerPool::Fallo(Giocatore /*giocatore*/) {
     if (isAzioneFinita || isFallo) return;
     isFallo = true;

@@ -108,6 +108,8 @@ public:
     bool PalleInTween() const;
     /// The side has no ball of its own left.
     bool IsAllaNera(Giocatore giocatore) const { return GetPunteggioGiocatore(giocatore) >= kBallsPerSide; }
+    /// It would be a foul for the side on turn to touch a ball of this kind first.
+    bool IsFalloColpire(TipoPallaBiliardo tipo) const;
     bool IsTurnoCPU() const { return CPU && IsBlu(turno); }
     float DimensioneARiposo() const;
 

@@ -19,18 +19,12 @@ void PallaBiliardoBianca::onCollisionBegin2D(const Contact2D& contact) {
     if (!tag) return;
 
     primaPallaColpita = tag->tipoPalla;
-    if (IsPrimoContattoFalloso()) match.Fallo(match.turno);
+    if (match.IsFalloColpire(primaPallaColpita)) match.Fallo(match.turno);
     if (myRigidbody->speed() > sogliaVelocita) {
         VFXManager::Instance()->Esplosione(TipoImpatto::RadialePiccolo, node().position(), Vec3::back(),
                                            -myRigidbody->velocity().normalized(), Color::black(), kBurstSize,
                                            kBurstOrder);
     }
-}
-
-bool PallaBiliardoBianca::IsPrimoContattoFalloso() const {
-    const ControllerPool& match = *controllerLivello;
-    if (primaPallaColpita == TipoPallaBiliardo::NERA) return !match.IsAllaNera(match.turno);
-    return match.numeroTiri != 0 && primaPallaColpita == PallaDi(Inverso(match.turno));
 }
 
 }  // namespace brenvale::pool

@@ -15,9 +15,6 @@ public:
     TipoPallaBiliardo primaPallaColpita = TipoPallaBiliardo::NESSUNA;
 
     void onCollisionBegin2D(const Contact2D& contact) override;
-
-private:
-    bool IsPrimoContattoFalloso() const;
 };
 
 }  // namespace brenvale::pool

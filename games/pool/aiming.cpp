@@ -53,6 +53,7 @@ void lines(Node& root, ControllerPool& match) {
     AimGuide& guide = *pull.add<AimGuide>();
     guide.match = match;
     guide.ghost = picture(pull, art::ghost, Order::kPiece + 3)->node();
+    guide.cross = picture(*guide.ghost, art::cross, Order::kPiece + 4)->node();
     guide.arrow = picture(pull, art::arrow, Order::kPiece + 3)->node();
     guide.handle = picture(pull, art::handle, Order::kPiece + 3)->node();
 }

@@ -90,7 +90,7 @@ class HockeyBot final : public Bot {
         return (isRed() ? match.paddleRosso : match.paddleBlu)->node().position().xy() * ahead();
     }
 
-    /// The finger keeps to its own half, where the paddle can follow it.
+    /// The finger keeps to its own half, out of the other player's way.
     Vec2 toScreen(Vec2 point) const { return onScreen(Vec2{point.x, std::min(point.y, -0.6F)} * ahead()); }
 
     Sight<PuckView> sight_;

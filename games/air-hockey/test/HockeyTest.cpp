@@ -38,6 +38,18 @@ TEST_F(AirHockey, BothPaddlesMoveAtOnceEachWithItsFirstFingerAndInsideItsHalf) {
     EXPECT_TRUE(isNear(red(), corner, 0.01F));
 }
 
+TEST_F(AirHockey, AFingerThatStraysOverTheCentreLineKeepsItsPaddleAndLeavesTheOtherAlone) {
+    start(entry());
+    const Vec3 bluesStart = blue();
+    fingerDown(1, {-3, -7});
+    fingerMove(1, {-3, 2});
+    wait(0.2);
+    fingerMove(1, {3, 2});
+    wait(0.2);
+    EXPECT_TRUE(isNear(red(), Vec2{3, -1.5F * kPaddleRadius}, 0.01F));
+    EXPECT_EQ(blue(), bluesStart);
+}
+
 TEST_F(AirHockey, ServesAlternateAndTheWinningGoalHasNone) {
     start(entry());
     match().punteggioPerVincere = 2;

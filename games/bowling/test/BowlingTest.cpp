@@ -127,6 +127,7 @@ TEST_F(Bowling, TheStrongestComputerAimsAtTheFirstStandingPinWhileTheLaneIsShut)
     game().intervalloDifficoltaHard = {1, 1};
     bowl({10});
     EXPECT_FALSE(game().trigger->isActive());
+    EXPECT_GT(Camera::main()->node().up().y, 0);
     ASSERT_EQ(game().difficoltaCalcolataInversa, 0);
     for (std::size_t i = 0; i < 9; ++i) pin(i).setActive(false);
 
