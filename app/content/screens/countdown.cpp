@@ -13,7 +13,8 @@ using namespace widgets;
 
 /// With its fade, a sign has gone just as the next comes.
 constexpr float kSignSeconds = 0.42F;
-constexpr float kSignOffset = 270;
+/// Clear of the turn marker, which a game may show together with the start signal.
+constexpr float kSignOffset = 490;
 
 /// The same text for each end of the screen.
 Node& sign(UiRect& canvas, const char* english, const char* italian, float fontSize, Color color) {

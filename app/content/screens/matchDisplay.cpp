@@ -52,7 +52,8 @@ void exitTab(UiRect& canvas, Controller& controller) {
     UiRect& button =
         group.child("Exit button").setPivot(Anchor::kRight).fill();  // It shrinks towards the edge.
     button.add<Graphic>();
-    UiRect& tab = button.child("Tab").fill({6, -4, 0, 4});
+    // As tall as its picture: a squeezed middle slice would blur into a seam.
+    UiRect& tab = button.child("Tab").fill({6, -9, 0, -1});
     tab.node().scaled({-1, 1, 1});
     decoration(tab, shared::art::tab).setSliced();
     picture(button, shared::art::iconClose, Anchor::kCenter, {12, 0}, 0.85F);

@@ -18,7 +18,7 @@ constexpr float kBlockerSeconds = 0.4F;
 constexpr float kBlockerShare = 0.25F;
 
 Node& marker(UiRect& half, StringaTradotta text, Sprite face, Color color) {
-    UiRect& plate = half.child("Turn marker").pin(Anchor::kCenter, {0, -250}, {640, 166});
+    UiRect& plate = half.child("Turn marker").pin(Anchor::kCenter, {0, -250}, {640, 176});
     panelFrame(plate).setTouchTarget(false);
     picture(plate, face, Anchor::kLeft, {92, 8}, 0.48F);
     label(plate.child("Text").fill({165, 18, 40, 0}), std::move(text), 72, color);
