@@ -1,0 +1,82 @@
+#pragma once
+
+#include "VelmoFramework/Scripts/interface/SpriteGroup.h"
+#include "app/match/ControllerLivello.h"
+#include "engine/audio/AudioPlayer.h"
+#include "games/dance/GiocatoreDiscoDance.h"
+
+namespace brenvale::dance {
+
+/// The dance duel: it raises the tempo, makes the speakers beat, and names the winner when the song ends.
+class ControllerDiscoDance : public ControllerLivello {
+public:
+    /// The tempo, from 0 to 1, and what it gains in a second.
+    float ritmo = 0;
+    float velocitaAumentoRitmo = 10;
+    /// World units a second, and seconds between beats. Both follow the tempo.
+    float velocitaNote = 10;
+    float intervalloSpawnNote = 0;
+    /// A note further than this from y = 0 is lost.
+    float coordinataNotaPersa = 20;
+
+    // In each range x is the value at tempo 0, and y at tempo 1.
+    Vec2 limitiVelocitaNote;
+    Vec2 limitiVelocitaBallerino;
+    Vec2 limitiPitchMusica;
+    Vec2 limitiTempoLuccichio;
+    Vec2 limitiScalaAltoparlante;
+    Vec2 limitiIntervalloSpawnNote;
+
+    /// It must not loop.
+    Ref<AudioPlayer> musica;
+    Ref<SpriteGroup> pavimento;
+    Ref<GiocatoreDiscoDance> giocatoreRosso;
+    Ref<GiocatoreDiscoDance> giocatoreBlu;
+    Ref<Altoparlante> altoparlanteDestra;
+    Ref<Altoparlante> altoparlanteSinistra;
+
+    // The state of the match.
+    int poolInizializzati = 0;
+    bool tuttiPoolInizializzati = false;
+    float deltaTime = 0;
+    /// The phase of the floor's glitter, and its rate.
+    float tempoLuccichio = 0;
+    float modificatoreLuccichio = 0;
+    float velocitaScalaAltoparlanti = 0;
+    /// Seconds since the last beat.
+    float timerSpawnNote = 0;
+    bool isCanzoneFinita = false;
+    /// Beats so far, the silent ones too.
+    int round = 0;
+
+    void Avvio() override;
+    void Inizializza() override;
+    /// Shows the banner at once, whatever the wait.
+    void Vittoria(Giocatore giocatore, float tempoAttesa = 0) override;
+
+    void ImpostaRitmo(float nuovoRitmo);
+    void AggiornaRitmo();
+    /// One beat.
+    void CreaNota();
+    void PoolInizializzato();
+    void FineCanzone();
+    void Punto(Giocatore giocatore);
+    void Errore(Giocatore giocatore);
+
+    GiocatoreDiscoDance& Ballerino(Giocatore giocatore) const {
+        return IsRosso(giocatore) ? *giocatoreRosso : *giocatoreBlu;
+    }
+
+    void onFrame() override;
+
+private:
+    void Luccica();
+    void ScandisciBattiti();
+    void BatteUno() const;
+    void BatteCiascuno(float probabilita) const;
+    void AvviaCanzone();
+    void AnimaBallerini(bool isIdle, std::string_view trigger) const;
+    Routine Giudica();
+};
+
+}  // namespace brenvale::dance

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/animation/StateMachine.h"
+#include "games/dance/PedanaDiscoDance.h"
+
+namespace brenvale::dance {
+
+/// A dancer, with its two pads and the tomatoes that its mistakes earn it.
+class GiocatoreDiscoDance : public Component {
+public:
+    Giocatore giocatore = Giocatore::ROSSO;
+    Color coloreRosso;
+    Color coloreBlu;
+    Ref<ControllerDiscoDance> controller;
+    Ref<PedanaDiscoDance> pedanaDestra;
+    Ref<PedanaDiscoDance> pedanaSinistra;
+    /// Takes the flag "IsIdle" and the triggers "Balla", "SetIdle" and "PrendiVerdura".
+    Ref<StateMachine> animatorBallerino;
+    std::vector<Ref<SpriteRenderer>> spriteDaColorare;
+
+    Ref<PoolSystem> poolPomodori;
+    Ref<Node> puntoPartenzaPomodoroSinistra;
+    Ref<Node> puntoPartenzaPomodoroDestra;
+    Ref<Node> puntoArrivoPomodoro;
+    /// The seconds that a throw takes.
+    float velocitaPomodoro = 0;
+    Curve curvaAnimazionePomodoro;
+    /// Played as a tomato is thrown.
+    AudioClip suonoSberla;
+
+    void Colora() const;
+    /// Arms the pads; the speakers' notes must exist.
+    void Inizializza() const;
+    void PrendiDanno(Direzione direzione);
+    void LanciaPomodoro(Direzione direzione);
+
+    void onFirstFrame() override { Colora(); }
+
+private:
+    Routine VoloPomodoro(Ref<Node> pomodoro) const;
+};
+
+}  // namespace brenvale::dance

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "VelmoFramework/Scripts/foundations/Enumerazioni.h"
+#include "VelmoFramework/Scripts/input/Touchable.h"
+#include "VelmoFramework/Scripts/motion/Shaker.h"
+#include "games/dance/Altoparlante.h"
+
+namespace brenvale::dance {
+
+class GiocatoreDiscoDance;
+
+/// A pad. It catches its dancer's notes from one speaker, and for the computer it presses itself.
+class PedanaDiscoDance : public Component {
+public:
+    /// How far above or below the pad a note can be caught.
+    float raggioPedana = 1;
+    Ref<Touchable> touchable;
+    Ref<Scala> scala;
+    Ref<Shaker> shaker;
+    Ref<GiocatoreDiscoDance> giocatore;
+    /// Left or Right: it picks the speaker.
+    Direzione direzione = Direzione::Left;
+    AudioClip suonoPreso;
+
+    // Set by Inizializza.
+    Ref<Altoparlante> altoparlanteCorrelato;
+    Note noteInCuiCercare;
+    bool CPU = false;
+    bool inizializzato = false;
+
+    void Inizializza();
+    void OnPress(const Tocco& /*tocco*/) { Premi(); }
+    bool IsNotaInRange(const NotaDiscoDance& nota) const;
+    void Premi() const;
+    void Preso() const;
+    void Mancato() const;
+
+    void onFrame() override;
+
+private:
+    bool IsDelComputer() const;
+    /// Of the notes in range, the one furthest along its flight.
+    Ref<NotaDiscoDance> NotaDaPrendere() const;
+};
+
+}  // namespace brenvale::dance

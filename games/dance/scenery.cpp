@@ -1,0 +1,125 @@
+#include <array>
+#include <cmath>
+
+#include "app/content/kit/sides.h"
+#include "app/content/kit/stage.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "games/dance/Content.h"
+#include "games/dance/disco.h"
+
+namespace brenvale::dance {
+
+namespace {
+
+constexpr Color kDark = Color::hex(0x2E2650);
+constexpr std::array kLights{Color::hex(0xFFE680), Color::hex(0xFF8FE0), Color::hex(0x6FFFD0),
+                             Color::hex(0xDDB8FF)};
+constexpr float kTile = 1.6F;
+constexpr int kTilesFromMiddle = 6;
+constexpr float kFloorEdge = kTile * kTilesFromMiddle;
+constexpr int kCrowdOrder = Order::kPiece + 10;
+
+template <class T, std::size_t kCount>
+const T& inTurn(const std::array<T, kCount>& choices, int turn) {
+    return choices[static_cast<std::size_t>(std::abs(turn)) % kCount];
+}
+
+/// Every other tile lights up, save where a lane runs: the notes must stand out.
+Ref<SpriteGroup> litTiles(Node& root) {
+    Node& node = root.child("Lit tiles");
+    for (int row = -kTilesFromMiddle; row < kTilesFromMiddle; ++row) {
+        for (int column = -kTilesFromMiddle; column < kTilesFromMiddle; ++column) {
+            const Vec2 place =
+                Vec2{static_cast<float>(column) + 0.5F, static_cast<float>(row) + 0.5F} * kTile;
+            if ((row + column) % 2 != 0 || std::abs(std::abs(place.x) - kLaneX) < kTile / 2) continue;
+            picture(node, art::litTile, Order::kBackdrop + 1, place)
+                ->setColor(inTurn(kLights, 20 + row + (row + column) / 2));
+        }
+    }
+    return node.add<SpriteGroup>();
+}
+
+void mirrorBall(Node& root) {
+    constexpr int kSpots = 16;
+    constexpr float kGoldenAngle = 2.4F;
+    constexpr float kTurnSeconds = 18;
+    Node& spots = root.child("Spots");
+    for (int i = 0; i < kSpots; ++i) {
+        const auto turn = static_cast<float>(i);
+        const Vec2 place =
+            Vec2{std::cos(turn * kGoldenAngle), std::sin(turn * kGoldenAngle)} * (2.4F + 0.45F * turn);
+        picture(spots, art::spot, Order::kGround - 1, place);
+    }
+    Node& ball = picture(root, art::mirrorBall)->node();
+    ball.add<ParticleEmitter>(ParticleStyle{.sprite = art::sparkle,
+                                            .rate = 7,
+                                            .loops = true,
+                                            .playsOnEnable = true,
+                                            .speed = 0,
+                                            .size = {0.6F, 1.1F},
+                                            .spin = {-60, 60},
+                                            .radius = 1.2F,
+                                            .endScale = 0.2F})
+        ->setOrder(Order::kPiece + 1);
+    spots.add<ClipPlayer>()
+        ->add(Clip("Turn", kTurnSeconds).looping().turn(spots, {{0, 0}, {kTurnSeconds, 360}}, Ease::Linear))
+        .playsOnEnable = true;
+}
+
+/// One of the crowd. Neighbours sway opposite ways.
+void fan(Node& parent, Clip& bop, Vec2 place, int seat, int row) {
+    const std::array looks{art::fanCat, art::fanFrog, art::fanRabbit, art::fanBear};
+    // The rows fade into the dark, so that they do not draw the eye from the notes.
+    constexpr std::array kShades{Color::white(), Color::hex(0xA094C8), Color::hex(0x766AA4),
+                                 Color::hex(0x605490)};
+    Node& node = picture(parent, inTurn(looks, seat), kCrowdOrder + 1 + row, place)
+                     ->setColor(inTurn(kShades, row))
+                     .node();
+    const float lean = seat % 2 == 0 ? 8 : -8;
+    constexpr Vec3 kHop{0, 0.18F};
+    bop.turn(node, {{0, lean}, {kBeat, -lean}, {2 * kBeat, lean}})
+        .move(node, {{0, {}}, {kBeat / 2, kHop}, {kBeat, {}}, {1.5F * kBeat, kHop}, {2 * kBeat, {}}});
+}
+
+/// One end of the hall, laid out for red: the footlights, and the crowd behind them and along the floor.
+void audience(Node& end, Clip& bop) {
+    constexpr int kRows = 4;
+    constexpr int kSeatsFromMiddle = 4;
+    constexpr Vec2 kSeat{1.75F, 1.35F};
+    picture(end, art::footlights, kCrowdOrder, {0, -kFloorEdge});
+    for (int row = 0; row < kRows; ++row) {
+        const int seats = row == 0 ? kSeatsFromMiddle : kSeatsFromMiddle - 1;
+        for (int seat = -seats; seat <= seats + row % 2; ++seat) {
+            const Vec2 place{static_cast<float>(seat) - static_cast<float>(row % 2) / 2,
+                             -static_cast<float>(row)};
+            fan(end, bop, scale(place, kSeat) + Vec2{0, -10.6F}, 9 + seat + 2 * row, row);
+        }
+    }
+    for (int seat = 0; seat < 6; ++seat) {
+        const Vec2 place{seat % 2 == 0 ? -7.4F : 7.4F, -3.1F - 2.4F * static_cast<float>(seat / 2)};
+        fan(end, bop, place, seat + seat / 2, 0);
+    }
+}
+
+}  // namespace
+
+void scenery(Node& root, ControllerDiscoDance& match, Metronome& metronome) {
+    camera2D(root, kField, kDark);
+    picture(root, art::floor, Order::kBackdrop)->setTiled({2 * kFloorEdge, 2 * kFloorEdge});
+    match.pavimento = litTiles(root);
+    mirrorBall(root);
+
+    Clip bop("Bop", 2 * kBeat);
+    for (const Giocatore side : kSides) {
+        Node& end = root.child("End").turned(uprightFor(side));
+        for (const float x : {-kLaneX, kLaneX})
+            picture(end, bySide(side, art::laneRed, art::laneBlue), Order::kGround, {x, 0});
+        audience(end, bop);
+    }
+    ClipPlayer& crowd = root.add<ClipPlayer>()->add(bop.looping());
+    crowd.playsOnEnable = true;
+    metronome.crowd = crowd;
+}
+
+}  // namespace brenvale::dance
