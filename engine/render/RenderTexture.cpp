@@ -27,6 +27,17 @@ std::array<Vertex, 4> paintedPartOf(const Texture& texture) {
     return {corner(low.x, low.y), corner(high.x, low.y), corner(high.x, high.y), corner(low.x, high.y)};
 }
 
+/// The same part in whole pixels, top row first.
+Region paintedRegionOf(const RenderTexture& texture) {
+    const std::array<Vertex, 4> corners = paintedPartOf(texture);
+    const Vec2 size{static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+    const Vec2 from = scale(corners[3].uv, size);
+    const Vec2 to = scale(corners[1].uv, size);
+    const int left = floorToInt(from.x);
+    const int top = floorToInt(from.y);
+    return {texture.onDevice().framebuffer(), {left, top, ceilToInt(to.x) - left, ceilToInt(to.y) - top}};
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, TextureFilter filter)
@@ -34,9 +45,13 @@ RenderTexture::RenderTexture(int width, int height, TextureFilter filter)
 
 void RenderTexture::clear(Color color) {
     const TextureWork work;
-    Device::clearAll(regionOf(*this), color);
+    if (color.a > 0) {
+        Device::clearAll(regionOf(*this), color);
+        return onDevice().markAllPainted();
+    }
+    // A camera wipes its target in every frame, and without a graphics card each pixel counts.
+    if (!onDevice().painted.isEmpty()) Device::clearArea(paintedRegionOf(*this), color);
     onDevice().painted = {};
-    if (color.a > 0) onDevice().markAllPainted();
 }
 
 void RenderTexture::overlay(const Texture& top) {

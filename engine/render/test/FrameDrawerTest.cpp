@@ -92,7 +92,7 @@ TEST_F(FrameDrawerTest, ACameraPaintsItsTextureUndrawnAndOverlaidPaintStaysInIts
         canvas.overlay(*seen);
     }
     EXPECT_GT(FrameDrawer::renderTextureSeconds(), secondsBefore);
-    EXPECT_EQ(seen->read().at(20, 170), Color32{});
+    EXPECT_EQ(std::ranges::count(seen->read().pixels, Color32{}), 100 * 200 - 20 * 20);
     const Picture small = canvas.read(10, 20);
     EXPECT_EQ(std::ranges::count(small.pixels, Color32{}), 200 - 2 * 4);
     EXPECT_EQ(small.at(2, 17), Color32::from(kPaint));
