@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/game-parts/LimitaVelocita.h"
+#include "engine/physics2d/Body2D.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "games/paint/ControllerPittura.h"
+
+namespace brenvale::paint {
+
+/// A roller, steered by a stick or by the computer. What it paints is up to its tree.
+class RulloPittura : public Component {
+public:
+    /// The number of `materialeRullo` that says how fast the roller spins.
+    static constexpr std::string_view kVelocita = "_Velocita";
+
+    Giocatore giocatore = Giocatore::ROSSO;
+    /// The push, which is multiplied by the frame time.
+    float velocitaMovimento = 0;
+    /// Per second.
+    float velocitaGirata = 0;
+    /// The spin at full lean of the stick.
+    float velocitaRotazioneTexture = 0;
+    Ref<ControllerPittura> controller;
+    Ref<Body2D> myRigid;
+    /// Its forward axis is the heading, and its up axis faces the camera.
+    Ref<Node> meshRullo;
+    std::shared_ptr<Material> materialeRulloBase;
+    Ref<Renderer> meshTextureRullo;
+    /// Takes the side's colour.
+    Ref<SpriteRenderer> spriteRullo;
+    Ref<LimitaVelocita> scriptLimitaVelocita;
+    Ref<ParticleEmitter> particelleVelocita;
+    Ref<ParticleEmitter> particelleBomba;
+    float durataVelocita = 5;
+    float durataIngrandimento = 5;
+    float scalaIngrandimento = 0;
+    float velocitaDurantePowerUp = 0;
+    float linearDragDurantePowerUp = 0;
+    /// The same for the computer, whatever its strength.
+    float velocitaMassimaDurantePowerUp = 0;
+
+    std::shared_ptr<Material> materialeRullo;
+    float velocitaMovimentoAttuale = 0;
+    float dragIniziale = 0;
+    float velocitaMassimaIniziale = 0;
+    float scalaIniziale = 0;
+    bool powerUpVelocita = false;
+    bool powerUpIngrandimento = false;
+    float timerVelocita = 0;
+    float timerIngrandimento = 0;
+    /// The computer's heading.
+    Vec2 direzioneRandom;
+    float timerCPU = 0;
+    bool inizializzato = false;
+
+    void Inizializza();
+    /// Call it every frame. The push is the same however far the stick leans.
+    void Muovi(Vec2 direzione);
+    void OnRelease();
+
+    // A second power-up of a kind starts its time again, and does not stack.
+
+    void MettiPowerUpVelocita();
+    void TogliPowerUpVelocita();
+    void MettiPowerUpIngrandimento();
+    void TogliPowerUpIngrandimento();
+    void PowerUpBomba();
+
+    void onFirstFrame() override;
+    void onFrame() override;
+    void onTriggerBegin2D(const Contact2D& contact) override;
+
+private:
+    bool IsCPU() const { return controller->CPU && IsBlu(giocatore); }
+    void ConsumaPowerUp();
+    void GuidaCPU();
+    Vec2 ScegliDirezione() const;
+};
+
+}  // namespace brenvale::paint
