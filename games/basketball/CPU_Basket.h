@@ -1,0 +1,39 @@
+#pragma once
+
+#include "VelmoFramework/Scripts/input/Touchable.h"
+#include "games/basketball/ControllerBasket.h"
+
+namespace brenvale::basketball {
+
+/// The computer. Its node is a virtual finger, which grabs the ball, carries it to a spot and throws.
+class CPU_Basket : public Component {
+public:
+    Ref<ControllerBasket> controller;
+    Ref<Touchable> touchablePalla;
+    Ref<Node> canestroRosso;
+    Ref<Node> myTrans;
+    /// The middle of the line that it throws from.
+    Vec3 posizioneIniziale;
+    /// Seconds that it waits before it grabs.
+    float velocitaConCuiPrendePalla = 0.5F;
+    float timerCanPrenderePalla = 0;
+    bool pallaPresa = false;
+    ToccoRef tocco;
+
+    void Inizializza() { velocitaConCuiPrendePalla = controller->PrendiVelocitaConCuiPrendeLaPallaCPU(); }
+
+    bool IsInVantaggio() const { return controller->punteggioBlu > controller->punteggioRosso; }
+    bool IsInSvantaggio() const { return controller->punteggioBlu < controller->punteggioRosso; }
+    bool IsInPareggio() const { return controller->punteggioBlu == controller->punteggioRosso; }
+
+    void onAttach() override { myTrans = node(); }
+    void onFirstFrame() override { posizioneIniziale = myTrans->position(); }
+    void onFrame() override;
+
+private:
+    bool PuoPrenderePalla() const;
+    void PrendiPalla();
+    void LanciaPalla();
+};
+
+}  // namespace brenvale::basketball

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/TrailRenderer.h"
+
+namespace brenvale::basketball {
+
+/// Lets an event that carries a number set how wide a trail starts.
+class CambiaTrailWidth : public Component {
+public:
+    Ref<TrailRenderer> trail;
+    /// What a value of 1 adds.
+    float larghezzaFinale = 2;
+    float larghezzaIniziale = 0;
+
+    void CambiaWidth(float valore) const {
+        trail->setStartWidth(larghezzaIniziale + larghezzaFinale * valore);
+    }
+
+    void onFirstFrame() override { larghezzaIniziale = trail->startWidth(); }
+};
+
+}  // namespace brenvale::basketball
