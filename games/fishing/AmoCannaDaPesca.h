@@ -1,0 +1,20 @@
+#pragma once
+
+#include "games/fishing/CannaDaPesca.h"
+
+namespace brenvale::fishing {
+
+/// Feels the jellyfish for its rod, and spares it a second shock for a while.
+class AmoCannaDaPesca : public Component {
+public:
+    Ref<CannaDaPesca> canna;
+    float timerImmunita = 0;
+    bool immune = false;
+
+    void Scossa();
+
+    void onFrame() override;
+    void onTriggerStay2D(const Contact2D& contact) override;
+};
+
+}  // namespace brenvale::fishing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+
+namespace brenvale::fishing {
+
+/// Rocks the water's blend shape to and fro for ever.
+class Mare : public Component {
+public:
+    Ref<MeshRenderer> meshRenderer;
+    /// The seconds of half a wave.
+    float velocitaMare = 5;
+    /// In 0..1.
+    float valoreBlendShape = 0;
+
+    void onFirstFrame() override { Onda(0, 1); }
+    void onFrame() override {
+        meshRenderer->setBlendWeight(valoreBlendShape * MeshRenderer::kFullBlendWeight);
+    }
+
+private:
+    void Onda(float da, float a);
+};
+
+}  // namespace brenvale::fishing

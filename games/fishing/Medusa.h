@@ -1,0 +1,47 @@
+#pragma once
+
+#include "VelmoFramework/Scripts/tween/CurvaBezier.h"
+#include "VelmoFramework/Scripts/tween/Tween.h"
+#include "engine/content/AudioClip.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "games/fishing/Traversata.h"
+
+namespace brenvale::fishing {
+
+/// The jellyfish, which crosses the pond in strokes along its up axis.
+class Medusa : public Component {
+public:
+    Ref<ParticleEmitter> bolle;
+    AudioClip suonoMedusa;
+    Curve curvaAnimazioneSpinta;
+    /// The range of a stroke's length, which is drawn once for each crossing.
+    float potenzaSpintaMinima = 3;
+    float potenzaSpintaMassima = 10;
+    float tempoSpinta = 0;
+    /// Strokes fall silent at twice its distance from the middle.
+    Ref<Node> limiteDestro;
+    Ref<LineRenderer> tentacoloSinistraOutline;
+    Ref<LineRenderer> tentacoloSinistraFill;
+    Ref<LineRenderer> tentacoloDestraOutline;
+    Ref<LineRenderer> tentacoloDestraFill;
+    CurvaBezier curvaTentacoloSinistra;
+    CurvaBezier curvaTentacoloDestra;
+
+    float potenzaSpinta = 0;
+    bool isAvanzando = false;
+    Vec3 coordinataDiMorte;
+    Direzione direzione = Direzione::Right;
+    TweenRef tweenMovimento;
+
+    void Spawna(Vec3 posizione, Vec3 rotta, Vec3 puntoDiMorte);
+    /// One stroke, unless one is running. The swimming clip calls it.
+    void MuoviAvanti();
+
+    void onFrame() override;
+
+private:
+    void DisegnaTentacoli();
+};
+
+}  // namespace brenvale::fishing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "VelmoFramework/Scripts/motion/Pendolo.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "games/fishing/CannaDaPesca.h"
+
+namespace brenvale::fishing {
+
+/// A pooled fish. It crosses the pond along its up axis, follows the nearer hook within its reach, and is
+/// caught by whichever net it touches.
+class Pesce : public Component {
+public:
+    float velocitaIdleMinima = 0;
+    float velocitaIdleMassima = 0;
+    /// The extra speed towards a hook at the very edge of its reach.
+    float velocitaInseguimentoMassima = 1;
+    float velocitaLerpRotazione = 10;
+    /// That reach.
+    float sogliaPresoDallaCanna = 1;
+    Ref<Pendolo> pendoloCorpo;
+    Ref<Pendolo> pendoloCoda;
+    /// The distance a frame at which the two wiggle as fast as the tree set them.
+    float velocitaMassimaAnimazionePendolo = 2;
+    float velocitaPendoloCorpoMinima = 1;
+    float velocitaPendoloCodaMinima = 1;
+    AudioClip suonoPreso;
+    Ref<CannaDaPesca> cannaDaPescaRossa;
+    Ref<CannaDaPesca> cannaDaPescaBlu;
+    Ref<CircleCollider2D> collisore;
+
+    float velocitaIdle = 0;
+    Vec3 direzioneIniziale;
+    Direzione direzione = Direzione::Right;
+    Vec3 coordinataDiMorte;
+    float velocitaPendoloCorpoIniziale = 0;
+    float velocitaPendoloCodaIniziale = 0;
+    Vec3 posizioneLastFrame;
+    /// The distance covered in the last frame.
+    float velocita = 0;
+    float velocitaInseguimento = 0;
+    bool isAmmaliato = false;
+    Giocatore ammaliatore = Giocatore::ROSSO;
+    bool isPescato = false;
+
+    void Resetta(Vec3 rotta, Vec3 puntoDiMorte);
+    /// Hauls the fish ashore; it scores on arriving.
+    void Pescato(Giocatore giocatore);
+
+    void onFirstFrame() override;
+    void onFrame() override;
+    void onTriggerBegin2D(const Contact2D& contact) override;
+
+private:
+    Ref<CannaDaPesca> CannaDi(Giocatore giocatore) const;
+    Vec2 VersoAmo(Giocatore giocatore) const;
+    float DistanzaDaAmo(Giocatore giocatore) const;
+    /// Decides whether it is lured, and gives the way to swim.
+    Vec3 ScegliRotta();
+    void AggiornaPendoli();
+    void Arrivato(Giocatore giocatore);
+};
+
+}  // namespace brenvale::fishing
