@@ -15,7 +15,7 @@ constexpr const char* kUsage =
     "usage: brenvale-drive list | match ID | bench ID | soak | script FILE, with the options in "
     "docs/driver.md";
 
-const std::string& oneOf(const std::string& word, std::initializer_list<std::string_view> allowed) {
+std::string oneOf(const std::string& word, std::initializer_list<std::string_view> allowed) {
     if (std::ranges::find(allowed, word) == allowed.end()) throw UsageError("unknown value \"" + word + '"');
     return word;
 }
@@ -103,7 +103,7 @@ double numberFrom(const std::string& word, double lowest, double highest) {
     double number = 0;
     const char* end = word.data() + word.size();
     const auto [stop, failure] = std::from_chars(word.data(), end, number);
-    if (failure != std::errc() || stop != end || !(number >= lowest && number <= highest)) {
+    if (failure != std::errc() || stop != end || std::isnan(number) || number < lowest || number > highest) {
         throw UsageError('"' + word + "\" is not a number from " + std::to_string(std::llround(lowest)) +
                          " to " + std::to_string(std::llround(highest)));
     }

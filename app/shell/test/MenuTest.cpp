@@ -93,7 +93,7 @@ TEST_F(Menu, TheDifficultySliderGlidesToTheNearestStopAndKeepsItsChoice) {
     open();
     tap(NodeNames::card("0"));
     tap(NodeNames::kVersusComputer);
-    MenuSelettoreDifficolta& panel = the<MenuSelettoreDifficolta>();
+    auto& panel = the<MenuSelettoreDifficolta>();
     struct Case {
         float value;
         Difficolta level;
@@ -119,7 +119,7 @@ TEST_F(Menu, TheTutorialButtonNeedsALinkAndIsHiddenInChinese) {
         open({.language = language});
         tap(NodeNames::card("0"));
         EXPECT_TRUE(shows(language == Language::Italian ? "Gioco 0" : "Game 0"));
-        MenuGiocoSelezionato& panel = the<MenuGiocoSelezionato>();
+        auto& panel = the<MenuGiocoSelezionato>();
         EXPECT_FALSE(panel.pulsanteTutorial->isActive());
         panel.CaricaMenu({.tutorialYoutube = "https://example.invalid/"});
         EXPECT_EQ(panel.pulsanteTutorial->isActive(), language == Language::Italian);
