@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/content/AudioClip.h"
+#include "engine/physics2d/HingeJoint2D.h"
+
+namespace brenvale::pinball {
+
+/// A flipper. Its motor always runs, and presses it against one of the hinge's limits.
+class BraccioPinball : public Component {
+public:
+    Ref<HingeJoint2D> vincolo;
+    /// Motor speeds in degrees a second, anticlockwise.
+    float potenzaSalita = 0;
+    float potenzaDiscesa = 0;
+    AudioClip suono;
+
+    bool alzato = false;
+
+    void AlzaBraccio();
+    void AbbassaBraccio();
+};
+
+}  // namespace brenvale::pinball

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/content/AudioClip.h"
+#include "engine/physics2d/Body2D.h"
+
+namespace brenvale::pinball {
+
+/// A trigger that flings the ball through its own centre.
+class BumperPinball : public Component {
+public:
+    Ref<Node> meshBumper;
+    /// The ball's new speed for each unit of its distance from the centre.
+    float potenzaBumper = 0;
+    Ref<Body2D> pallina;
+    /// Seconds for which it stays after AttivaBumper.
+    float sogliaTimerVita = 10;
+    AudioClip suonoBumper;
+
+    void AttivaBumper();
+
+    void onTriggerBegin2D(const Contact2D& contact) override;
+};
+
+}  // namespace brenvale::pinball

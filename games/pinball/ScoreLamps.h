@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "app/match/ControllerLivello.h"
+#include "engine/render/ParticleEmitter.h"
+
+namespace brenvale::pinball {
+
+/// Lights one lamp for each of a side's points, and sets off fireworks where it scored.
+class ScoreLamps : public Component {
+public:
+    Ref<ControllerLivello> match;
+    Giocatore side = Giocatore::ROSSO;
+    /// Hidden until lit.
+    std::vector<Ref<Node>> lamps;
+    Ref<ParticleEmitter> fireworks;
+
+    void onLateFrame() override;
+
+private:
+    int lit_ = 0;
+};
+
+}  // namespace brenvale::pinball
