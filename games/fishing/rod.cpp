@@ -25,8 +25,8 @@ Ref<ParticleEmitter> sparks(Node& hook) {
                                             .burst = 8,
                                             .duration = 0.8F,
                                             .lifetime = {0.2F, 0.35F},
-                                            .speed = {4, 6},
-                                            .size = {0.4F, 0.65F},
+                                            .speed = {5, 7},
+                                            .size = {0.6F, 0.9F},
                                             .alignsToMotion = true})
         ->setOrder(Depth::kHook + 3);
 }
