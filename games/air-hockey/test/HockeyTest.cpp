@@ -79,6 +79,16 @@ TEST_F(AirHockey, TheComputerTiresWithHardHitsButNeverToTheBottomOfItsRange) {
     EXPECT_EQ(match().difficoltaCalcolata, 1);
 }
 
+TEST_F(AirHockey, TheComputerFreesAPuckThatStopsInAnAwkwardPlaceOfItsHalf) {
+    for (const Vec2 place : {Vec2{0, 0.1F}, Vec2{4.39F, 4}, Vec2{3.9F, 8.7F}, Vec2{2.7F, 9.19F}}) {
+        start(entry(), Difficolta::Easy);
+        puck().setPosition(place);
+        const auto isStuck = [] { return match().canTap && puck().position().y > 0; };
+        for (int tenth = 0; tenth < 80 && isStuck(); ++tenth) wait(0.1);
+        EXPECT_FALSE(isStuck()) << place.x << ", " << place.y;
+    }
+}
+
 TEST_F(AirHockey, APuckSlammedIntoTheRailStaysOnTheTable) {
     start(entry());
     fingerDown(1, {0, -5});
