@@ -10,6 +10,7 @@
 #include "app/services/MoreGames.h"
 #include "app/services/OpzioniManager.h"
 #include "app/shell/ControllerMenu.h"
+#include "engine/render/Preload.h"
 #include "engine/services/Application.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/AlphaGroup.h"
@@ -42,6 +43,7 @@ Routine Controller::AvviaApp() {
     controllerMenu->SetInterazioneAttiva(false);
     setUpScreen();
     ContaAccensione();
+    Preload::shaders();
 
     co_await seconds(kSecondsBeforeMusic);
     MusicManager::Instance()->ImpostaVolumeMassimo(volumeMusica);

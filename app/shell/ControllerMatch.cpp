@@ -10,6 +10,7 @@
 #include "app/shell/ControllerMenu.h"
 #include "app/shell/FasciaPunteggi.h"
 #include "app/shell/MenuGiocoSelezionato.h"
+#include "engine/render/Preload.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/scene/Resources.h"
@@ -37,7 +38,10 @@ void resetWorld() {
 void Controller::SelezionaScena(const Gioco& gioco) {
     giocoSelezionato = gioco;
     scriptMenuGiocoSelezionato->CaricaMenu(gioco);
-    scriptMenuGiocoSelezionato->Entra(callback(controllerMenu, &ControllerMenu::SetSfondoAttivo, false));
+    scriptMenuGiocoSelezionato->Entra([menu = controllerMenu, immagine = gioco.immagineHeader] {
+        menu->SetSfondoAttivo(false);
+        Preload::picturesBeside(immagine);  // While the player reads, nothing moves that could stutter.
+    });
 }
 
 void Controller::GiocoPlayerVSPlayer() {

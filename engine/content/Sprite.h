@@ -54,6 +54,8 @@ public:
     Vec2 pivot() const { return info().pivot; }
     SliceBorder border() const { return info().border; }
     AtlasPage page() const { return info().page; }
+    /// The pages of all pictures of its content folder.
+    std::vector<AtlasPage> pagesOfFolder() const;
 
 private:
     ContentId id_;

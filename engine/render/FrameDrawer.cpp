@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/internal/Device.h"
+#include "engine/render/internal/Preloader.h"
 #include "engine/render/internal/RenderSystem.h"
 #include "engine/render/internal/TextureWork.h"
 
@@ -41,6 +42,7 @@ public:
 
     void draw(int width, int height, Viewport viewport) {
         Device& device = Device::current();
+        const std::uint64_t start = device.pages().now();
         whole_ = output_ == Output::Window ? Region{0, {0, 0, width, height}}
                                            : offscreen_.prepare({width, height});
         const Region picture{whole_->framebuffer, viewport};
@@ -50,6 +52,8 @@ public:
                                                 overlays_);
         device.paint(overlays_, picture, Device::Orientation::Screen);
         drawCalls_ = Device::takeDrawCalls();
+        Preloader::current().afterFrame(device, start);
+        whole_->bind();
     }
 
     void finish() const {

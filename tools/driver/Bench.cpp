@@ -35,6 +35,7 @@ double percentile(std::vector<double> samples, double share) {
 struct FrameTimes {
     std::vector<double> steps;
     std::vector<double> frames;
+    double preload = 0;
     double load = 0;
     int mostDrawCalls = 0;
 
@@ -46,8 +47,9 @@ struct FrameTimes {
         if (!Controller::IsCreato()) return;
         run.drawer().draw();
         run.drawer().finish();
-        if (Controller::Instance()->scenaAttiva)
-            record(step, wallSeconds() - start, run.drawer().drawCalls());
+        const Controller& controller = *Controller::Instance();
+        if (controller.giocoSelezionato && !controller.scenaAttiva) preload = std::max(preload, wallSeconds() - start);
+        if (controller.scenaAttiva)             record(step, wallSeconds() - start, run.drawer().drawCalls());
     }
 
     void record(double step, double frame, int drawCalls) {
@@ -96,6 +98,7 @@ BenchResult benchMatch(AppRun& run, const MatchPlan& plan) {
             .frameP50Milliseconds = 1e3 * percentile(times.frames, 0.5),
             .frameP99Milliseconds = 1e3 * percentile(times.frames, 0.99),
             .mostDrawCalls = times.mostDrawCalls,
+            .preloadMilliseconds = 1e3 * times.preload,
             .loadMilliseconds = 1e3 * times.load,
             .residentMegabytes = residentMegabytes()};
 }

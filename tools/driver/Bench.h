@@ -11,6 +11,8 @@ struct BenchResult {
     double frameP50Milliseconds = 0;
     double frameP99Milliseconds = 0;
     int mostDrawCalls = 0;
+    /// The longest frame from the tap on the card until the tree is built; the pictures are loaded then.
+    double preloadMilliseconds = 0;
     double loadMilliseconds = 0;
     double residentMegabytes = 0;
 };

@@ -76,7 +76,8 @@ SoakResult soak(AppRun& run, std::span<const PlayableGame> games, int matches) {
     const ScopeExit detach([&] { run.frameRunner = nullptr; });
 
     SoakResult result;
-    const auto measure = [&result](std::size_t slot) {
+    const auto measure = [&](std::size_t slot) {
+        run.drawer().draw();
         result.nodes[slot] = world().nodeCount();
         result.residentMegabytes[slot] = residentMegabytes();
     };

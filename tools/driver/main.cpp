@@ -87,6 +87,7 @@ int runBench(const Options& options) {
            {"frame_ms_p99", rounded(result.frameP99Milliseconds)},
            {"reference_ms", rounded(referenceMilliseconds(options.run))},
            {"draw_calls_max", result.mostDrawCalls},
+           {"preload_ms", rounded(result.preloadMilliseconds)},
            {"load_ms", rounded(result.loadMilliseconds)},
            {"rss_mb", rounded(result.residentMegabytes)}});
     return errors;

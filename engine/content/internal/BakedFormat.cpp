@@ -63,23 +63,6 @@ std::size_t lengthBeforeNextRun(std::span<const std::uint8_t> rest) {
     return end / kPixelSize;
 }
 
-/// Unpacks one packet to the front of `out`, and moves both ranges past it.
-bool decodePacket(std::string_view& bytes, std::span<std::uint8_t>& out) {
-    std::uint32_t header = 0;
-    if (!take(bytes, header)) return false;
-    const std::size_t count = header & ~kRunFlag;
-    if (count == 0 || count > out.size() / kPixelSize) return false;
-    const std::size_t size = count * kPixelSize;
-    const std::size_t stored = (header & kRunFlag) ? kPixelSize : size;
-    if (bytes.size() < stored) return false;
-    std::memcpy(out.data(), bytes.data(), stored);
-    for (std::size_t done = stored; done < size; done *= 2)
-        std::memcpy(&out[done], out.data(), std::min(done, size - done));
-    bytes.remove_prefix(stored);
-    out = out.subspan(size);
-    return true;
-}
-
 }  // namespace
 
 std::string encodeEntry(const IndexEntry& entry) {
@@ -115,13 +98,47 @@ std::string encodePixels(const Pixels& pixels) {
 }
 
 std::optional<Pixels> decodePixels(std::string_view bytes) {
-    std::int32_t width = 0, height = 0;
-    if (!take(bytes, width) || !take(bytes, height)) return std::nullopt;
-    if (std::min(width, height) < 1 || std::max(width, height) > kMaxPageSide) return std::nullopt;
-    Pixels pixels{width, height, std::vector<std::uint8_t>(kPixelSize * width * height)};
-    for (std::span<std::uint8_t> out = pixels.rgba; !out.empty();)
-        if (!decodePacket(bytes, out)) return std::nullopt;
-    return pixels;
+    std::optional<PixelDecoder> decoder = PixelDecoder::open(bytes);
+    if (!decoder) return std::nullopt;
+    Pixels pixels{decoder->width(), decoder->height(), {}};
+    pixels.rgba.resize(kPixelSize * pixels.width * pixels.height);
+    return decoder->read(pixels.rgba) ? std::optional(std::move(pixels)) : std::nullopt;
+}
+
+std::optional<PixelDecoder> PixelDecoder::open(std::string_view bytes) {
+    PixelDecoder decoder;
+    if (!take(bytes, decoder.width_) || !take(bytes, decoder.height_)) return std::nullopt;
+    const auto [shorter, longer] = std::minmax(decoder.width_, decoder.height_);
+    if (shorter < 1 || longer > kMaxPageSide) return std::nullopt;
+    decoder.bytes_ = bytes;
+    decoder.leftInPicture_ = static_cast<std::size_t>(shorter) * longer;
+    return decoder;
+}
+
+bool PixelDecoder::read(std::span<std::uint8_t> out) {
+    while (!out.empty()) {
+        if (leftInPacket_ == 0 && !startPacket()) return false;
+        const std::size_t size = std::min(leftInPacket_ * kPixelSize, out.size());
+        const std::size_t stored = isRun_ ? kPixelSize : size;
+        if (bytes_.size() < stored) return false;
+        std::memcpy(out.data(), bytes_.data(), stored);
+        for (std::size_t done = stored; done < size; done *= 2)
+            std::memcpy(&out[done], out.data(), std::min(done, size - done));
+        leftInPacket_ -= size / kPixelSize;
+        if (!isRun_ || leftInPacket_ == 0) bytes_.remove_prefix(stored);
+        out = out.subspan(size);
+    }
+    return true;
+}
+
+bool PixelDecoder::startPacket() {
+    std::uint32_t header = 0;
+    if (!take(bytes_, header)) return false;
+    isRun_ = (header & kRunFlag) != 0;
+    leftInPacket_ = header & ~kRunFlag;
+    if (leftInPacket_ == 0 || leftInPacket_ > leftInPicture_) return false;
+    leftInPicture_ -= leftInPacket_;
+    return true;
 }
 
 std::string encodeWave(const Wave& wave) {

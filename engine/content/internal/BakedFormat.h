@@ -40,6 +40,28 @@ std::optional<IndexEntry> decodeEntry(const std::string& line);
 std::string encodePixels(const Pixels& pixels);
 std::optional<Pixels> decodePixels(std::string_view bytes);
 
+/// Unpacks coded pixels a part at a time.
+class PixelDecoder {
+public:
+    /// None when the header is damaged. The bytes must outlive the decoder.
+    static std::optional<PixelDecoder> open(std::string_view bytes);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Fills `out` with the next pixels. False when the bytes are damaged or run out.
+    bool read(std::span<std::uint8_t> out);
+
+private:
+    bool startPacket();
+
+    std::string_view bytes_;
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    std::size_t leftInPicture_ = 0;  // Pixels that no packet has claimed yet.
+    std::size_t leftInPacket_ = 0;
+    bool isRun_ = false;
+};
+
 /// A 16-bit WAV file with the plain 44-byte header, so that sound tools can read what was baked.
 struct Wave {
     std::span<const std::int16_t> data;

@@ -1,6 +1,6 @@
 #include "engine/content/internal/PictureLibrary.h"
 
-#include <map>
+#include <algorithm>
 #include <sstream>
 
 #include "engine/content/Content.h"
@@ -9,6 +9,9 @@
 
 namespace brenvale {
 namespace {
+
+constexpr int kBandRows = 32;
+constexpr std::size_t kPixelSize = 4;
 
 SpriteInfo infoOf(const baked::IndexEntry& entry, AtlasPage page) {
     return {.size = {entry.width, entry.height},
@@ -46,6 +49,27 @@ Pixels PictureLibrary::load(AtlasPage page) const {
     return std::move(*pixels);
 }
 
+void PictureLibrary::stream(AtlasPage page, const std::function<void(const PixelBand&)>& take) const {
+    const PageSource& source = pages_.at(static_cast<std::size_t>(page.id));
+    if (const Pixels* made = std::get_if<Pixels>(&source)) return take({made->width, made->height, 0, made->height, made->rgba});
+    const MappedFile file(std::get<std::string>(source));
+    std::optional<baked::PixelDecoder> decoder = baked::PixelDecoder::open(file.bytes());
+    if (!decoder) file.reportDamaged();
+    std::vector<std::uint8_t> band;
+    for (int row = 0; row < decoder->height(); row += kBandRows) {
+        const int rows = std::min(kBandRows, decoder->height() - row);
+        band.resize(kPixelSize * decoder->width() * rows);
+        if (!decoder->read(band)) file.reportDamaged();
+        take({decoder->width(), decoder->height(), row, rows, band});
+    }
+}
+
+std::vector<AtlasPage> PictureLibrary::pagesBeside(ContentId id) {
+    const AtlasPage own = find(id).page;
+    const auto folder = foldersRead_.find(std::string(id.folder()));
+    return folder != foldersRead_.end() ? folder->second : std::vector{own};
+}
+
 const char* PictureLibrary::add(std::string_view name, Pixels pixels, SpriteInfo info) {
     info.page = addPage(std::move(pixels));
     info.uvLowerLeft = {0, 1};
@@ -66,7 +90,8 @@ void PictureLibrary::readIndex(const std::string& folder) {
         if (!page) page = addPage(directory + baked::pageFile(entry->page));
         sprites_[ContentId::keyOf(folder + "/" + entry->name)] = infoOf(*entry, page);
     }
-    foldersRead_.insert(folder);
+    std::vector<AtlasPage>& known = foldersRead_[folder];
+    for (const auto& numbered : pages) known.push_back(numbered.second);
 }
 
 AtlasPage PictureLibrary::addPage(PageSource source) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,9 @@ public:
 
     const SpriteInfo& find(ContentId id);
     Pixels load(AtlasPage page) const;
+    void stream(AtlasPage page, const std::function<void(const PixelBand&)>& take) const;
+    /// All pages of the folder that a picture was baked in.
+    std::vector<AtlasPage> pagesBeside(ContentId id);
     /// Returns the name in storage that lasts as long as the library.
     const char* add(std::string_view name, Pixels pixels, SpriteInfo info);
 
@@ -29,7 +33,7 @@ private:
 
     std::unordered_map<std::uint64_t, SpriteInfo> sprites_;
     std::vector<PageSource> pages_;
-    std::set<std::string> foldersRead_;
+    std::map<std::string, std::vector<AtlasPage>> foldersRead_;
     std::set<std::string> madeNames_;
 };
 

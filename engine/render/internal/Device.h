@@ -40,6 +40,8 @@ public:
     /// A surface for passing uses, valid until the next call.
     Region scratch(int width, int height) { return scratch_.prepare({width, height}); }
 
+    PageCache& pages() { return pages_; }
+
     /// Counts draw calls anew, and returns the count so far.
     static int takeDrawCalls() { return std::exchange(drawCalls_, 0); }
 

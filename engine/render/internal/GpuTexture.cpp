@@ -1,10 +1,11 @@
 #include "engine/render/internal/GpuTexture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
-#include "engine/content/AtlasPage.h"
 
 namespace brenvale {
 namespace {
@@ -19,6 +20,24 @@ int levelCount(int width, int height, TextureFilter filter) {
     return deepest + 1;
 }
 
+std::uint32_t pixelAt(const std::uint8_t* bytes) {
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, bytes, kChannels);
+    return pixel;
+}
+
+/// Two channels are summed at a time, each in 16 bits of a word.
+std::uint32_t average(const std::array<std::uint32_t, 4>& pixels) {
+    constexpr std::uint32_t kAlternateBytes = 0x00FF00FF;
+    std::uint32_t even = 0x00020002;
+    std::uint32_t odd = even;
+    for (const std::uint32_t pixel : pixels) {
+        even += pixel & kAlternateBytes;
+        odd += (pixel >> 8) & kAlternateBytes;
+    }
+    return ((even >> 2) & kAlternateBytes) | (((odd >> 2) & kAlternateBytes) << 8);
+}
+
 /// A software driver takes a tenth of a second to get ready to make mipmaps; this takes milliseconds.
 std::vector<std::uint8_t> halved(const std::uint8_t* pixels, std::size_t width, std::size_t height) {
     std::vector<std::uint8_t> half(width / 2 * (height / 2) * kChannels);
@@ -26,11 +45,9 @@ std::vector<std::uint8_t> halved(const std::uint8_t* pixels, std::size_t width, 
     for (std::size_t y = 0; y < height / 2; ++y) {
         const std::uint8_t* upper = pixels + 2 * y * width * kChannels;
         const std::uint8_t* lower = upper + width * kChannels;
-        for (std::size_t x = 0; x < width / 2; ++x, upper += 2 * kChannels, lower += 2 * kChannels) {
-            for (std::size_t c = 0; c < kChannels; ++c) {
-                const int sum = upper[c] + upper[c + kChannels] + lower[c] + lower[c + kChannels];
-                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
-            }
+        for (std::size_t x = 0; x < width / 2; ++x, upper += 2 * kChannels, lower += 2 * kChannels, out += kChannels) {
+            const std::uint32_t mean = average({pixelAt(upper), pixelAt(upper + kChannels), pixelAt(lower), pixelAt(lower + kChannels)});
+            std::memcpy(out, &mean, kChannels);
         }
     }
     return half;
@@ -38,7 +55,7 @@ std::vector<std::uint8_t> halved(const std::uint8_t* pixels, std::size_t width, 
 
 }  // namespace
 
-GpuTexture::GpuTexture(int width, int height, TextureFilter filter, const void* pixels)
+GpuTexture::GpuTexture(int width, int height, TextureFilter filter)
     : width_(width), height_(height), levels_(levelCount(width, height, filter)) {
     const GLint sampling = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     glBindTexture(GL_TEXTURE_2D, texture_.name());
@@ -46,12 +63,26 @@ GpuTexture::GpuTexture(int width, int height, TextureFilter filter, const void* 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels_ > 1 ? GL_LINEAR_MIPMAP_NEAREST : sampling);
     setWrap(false);
+}
+
+GpuTexture::GpuTexture(int width, int height, TextureFilter filter, const void* pixels)
+    : GpuTexture(width, height, filter) {
     if (pixels != nullptr) {
         updateRows(pixels, 0, height);
     } else {
         updateRows(std::vector<std::uint8_t>(bytes()).data(), 0, height);
         painted = {};
     }
+}
+
+std::unique_ptr<GpuTexture> GpuTexture::load(AtlasPage page) {
+    std::unique_ptr<GpuTexture> texture;
+    page.stream([&texture](const PixelBand& band) {
+        if (!texture) texture.reset(new GpuTexture(band.width, band.height, TextureFilter::Mipmapped));
+        texture->uploadRows(0, band.firstRow, band.rows, band.rgba.data());
+        texture->uploadMipmaps(band.rgba.data(), band.firstRow, band.rows);
+    });
+    return texture;
 }
 
 std::size_t GpuTexture::bytes() const {
@@ -61,20 +92,22 @@ std::size_t GpuTexture::bytes() const {
 void GpuTexture::updateRows(const void* pixels, int firstRow, int endRow) {
     const std::size_t skipped = static_cast<std::size_t>(firstRow * width_) * kChannels;
     glBindTexture(GL_TEXTURE_2D, texture_.name());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE,
-                    static_cast<const std::uint8_t*>(pixels) + skipped);
-    uploadMipmaps(pixels);
+    uploadRows(0, firstRow, endRow - firstRow, static_cast<const std::uint8_t*>(pixels) + skipped);
+    uploadMipmaps(pixels, 0, height_);
     markAllPainted();
 }
 
-void GpuTexture::uploadMipmaps(const void* pixels) const {
+void GpuTexture::uploadRows(int level, int firstRow, int rows, const void* pixels) const {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width_ >> level, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void GpuTexture::uploadMipmaps(const void* band, int firstRow, int rows) const {
     std::vector<std::uint8_t> mipmap;
-    for (int level = 1; level < levels_; ++level) {
-        const auto* larger = level == 1 ? static_cast<const std::uint8_t*>(pixels) : mipmap.data();
+    for (int level = 1; level < levels_ && rows >> level > 0; ++level) {
+        const auto* larger = level == 1 ? static_cast<const std::uint8_t*>(band) : mipmap.data();
         mipmap = halved(larger, static_cast<std::size_t>(width_ >> (level - 1)),
-                        static_cast<std::size_t>(height_ >> (level - 1)));
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width_ >> level, height_ >> level, GL_RGBA,
-                        GL_UNSIGNED_BYTE, mipmap.data());
+                        static_cast<std::size_t>(rows >> (level - 1)));
+        uploadRows(level, firstRow >> level, rows >> level, mipmap.data());
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 
+#include "engine/content/AtlasPage.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Texture.h"
 #include "engine/render/internal/GlObject.h"
@@ -14,6 +16,9 @@ class GpuTexture {
 public:
     /// With no pixels it starts transparent.
     GpuTexture(int width, int height, TextureFilter filter, const void* pixels);
+
+    /// A page of baked pictures, with mipmaps.
+    static std::unique_ptr<GpuTexture> load(AtlasPage page);
 
     bool isAlive() const { return texture_.isAlive(); }
     std::size_t bytes() const;
@@ -29,7 +34,12 @@ public:
     void markAllPainted();
 
 private:
-    void uploadMipmaps(const void* pixels) const;
+    /// Leaves the pixels undefined.
+    GpuTexture(int width, int height, TextureFilter filter);
+
+    void uploadRows(int level, int firstRow, int rows, const void* pixels) const;
+    /// For a band of the full-size picture that starts on a multiple of eight rows.
+    void uploadMipmaps(const void* band, int firstRow, int rows) const;
     void setWrap(bool repeats);
 
     int width_;

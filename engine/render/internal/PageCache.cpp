@@ -18,11 +18,12 @@ GpuTexture& PageCache::textureOf(AtlasPage page) {
         return *entry.texture;
     }
     makeRoom();
-    const Pixels pixels = page.load();
-    auto texture = std::make_unique<GpuTexture>(pixels.width, pixels.height, TextureFilter::Mipmapped,
-                                                pixels.rgba.data());
-    entries_.push_back({page, now_, std::move(texture)});
+    entries_.push_back({page, now_, GpuTexture::load(page)});
     return *entries_.back().texture;
+}
+
+void PageCache::dropUnusedSince(std::uint64_t time) {
+    std::erase_if(entries_, [time](const Entry& entry) { return entry.lastUse <= time; });
 }
 
 void PageCache::makeRoom() {

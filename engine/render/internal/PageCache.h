@@ -16,6 +16,8 @@ public:
     GpuTexture& textureOf(AtlasPage page);
     /// Tells the cache that another draw list begins.
     void tick() { ++now_; }
+    std::uint64_t now() const { return now_; }
+    void dropUnusedSince(std::uint64_t time);
 
 private:
     struct Entry {
