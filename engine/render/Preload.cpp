@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+
 #include "engine/render/Texture.h"
 #include "engine/render/internal/Device.h"
 #include "engine/render/internal/Preloader.h"
@@ -68,7 +69,8 @@ void rehearse(Device& device, const Rehearsal& rehearsal) {
     // Depth is tested only in a list that also writes it.
     if (rehearsal.depth == Depth::Tested) addTriangle(list, brushFor({.opaque = true}), true);
     const Texture glyphs(16, 16);
-    addTriangle(list, rehearsal.paint == Paint::Glyphs ? Brush(glyphs) : brushFor(rehearsal), rehearsal.depth == Depth::Written);
+    addTriangle(list, rehearsal.paint == Paint::Glyphs ? Brush(glyphs) : brushFor(rehearsal),
+                rehearsal.depth == Depth::Written);
     Surface surface;
     device.paint(list, surface.prepare({.hasDepth = list.usesDepth()}), Device::Orientation::Screen);
 }

@@ -48,8 +48,9 @@ struct FrameTimes {
         run.drawer().draw();
         run.drawer().finish();
         const Controller& controller = *Controller::Instance();
-        if (controller.giocoSelezionato && !controller.scenaAttiva) preload = std::max(preload, wallSeconds() - start);
-        if (controller.scenaAttiva)             record(step, wallSeconds() - start, run.drawer().drawCalls());
+        if (controller.giocoSelezionato && !controller.scenaAttiva)
+            preload = std::max(preload, wallSeconds() - start);
+        if (controller.scenaAttiva) record(step, wallSeconds() - start, run.drawer().drawCalls());
     }
 
     void record(double step, double frame, int drawCalls) {

@@ -51,7 +51,8 @@ Pixels PictureLibrary::load(AtlasPage page) const {
 
 void PictureLibrary::stream(AtlasPage page, const std::function<void(const PixelBand&)>& take) const {
     const PageSource& source = pages_.at(static_cast<std::size_t>(page.id));
-    if (const Pixels* made = std::get_if<Pixels>(&source)) return take({made->width, made->height, 0, made->height, made->rgba});
+    if (const Pixels* made = std::get_if<Pixels>(&source))
+        return take({made->width, made->height, 0, made->height, made->rgba});
     const MappedFile file(std::get<std::string>(source));
     std::optional<baked::PixelDecoder> decoder = baked::PixelDecoder::open(file.bytes());
     if (!decoder) file.reportDamaged();

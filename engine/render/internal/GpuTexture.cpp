@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-
 namespace brenvale {
 namespace {
 
@@ -45,8 +44,10 @@ std::vector<std::uint8_t> halved(const std::uint8_t* pixels, std::size_t width, 
     for (std::size_t y = 0; y < height / 2; ++y) {
         const std::uint8_t* upper = pixels + 2 * y * width * kChannels;
         const std::uint8_t* lower = upper + width * kChannels;
-        for (std::size_t x = 0; x < width / 2; ++x, upper += 2 * kChannels, lower += 2 * kChannels, out += kChannels) {
-            const std::uint32_t mean = average({pixelAt(upper), pixelAt(upper + kChannels), pixelAt(lower), pixelAt(lower + kChannels)});
+        for (std::size_t x = 0; x < width / 2;
+             ++x, upper += 2 * kChannels, lower += 2 * kChannels, out += kChannels) {
+            const std::uint32_t mean = average(
+                {pixelAt(upper), pixelAt(upper + kChannels), pixelAt(lower), pixelAt(lower + kChannels)});
             std::memcpy(out, &mean, kChannels);
         }
     }
@@ -98,7 +99,8 @@ void GpuTexture::updateRows(const void* pixels, int firstRow, int endRow) {
 }
 
 void GpuTexture::uploadRows(int level, int firstRow, int rows, const void* pixels) const {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width_ >> level, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width_ >> level, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
 }
 
 void GpuTexture::uploadMipmaps(const void* band, int firstRow, int rows) const {

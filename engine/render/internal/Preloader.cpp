@@ -11,7 +11,9 @@ Preloader::Preloader() {
     Application::addUnloader([this] { unloadAsked_ = true; });
 }
 
-Preloader& Preloader::current() { return world().system<Preloader>(); }
+Preloader& Preloader::current() {
+    return world().system<Preloader>();
+}
 
 void Preloader::afterFrame(Device& device, std::uint64_t frameStart) {
     if (std::exchange(unloadAsked_, false)) {

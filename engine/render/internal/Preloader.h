@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+
 #include "engine/scene/System.h"
 
 namespace brenvale {
