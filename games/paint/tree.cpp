@@ -100,7 +100,7 @@ void tree(Node& root) {
     // The computer paints at random but goes straight for power-ups, so it needs many, and most of its speed.
     match.limitiSogliaTempoPowerUp = {1, 2.5F};
     match.intervalloDifficoltaEasy = {0.4F, 0.6F};
-    match.intervalloDifficoltaMedium = {0.7F, 0.85F};
+    match.intervalloDifficoltaMedium = {0.8F, 0.95F};
     match.intervalloDifficoltaHard = {1, 1};
     match.boxPowerUp = Box(Vec3(-kHalfPowerUpArea), Vec3(kHalfPowerUpArea));
 
