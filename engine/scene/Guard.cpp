@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/scene/FailureFilter.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Node.h"
 
@@ -30,6 +31,7 @@ std::string shortTypeName(const std::type_info& type) {
 }
 
 void reportFailure(const Object* culprit, const std::exception& failure) {
+    if (FailureFilter::takes(failure)) return;
     Log::error(describe(culprit) + " failed: " + failure.what());
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <system_error>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kDefaultFrameRate = 60;
 constexpr std::int64_t kSecondsFromYear1To1970 = 62'135'596'800;
+/// Holds no file and takes none, so that every save fails as it does on a read-only disk.
+constexpr const char* kNoFolder = "/dev/null";
 
 struct State final : System {
     DeviceInfo device;
@@ -33,8 +36,12 @@ State& state() {
 
 std::string orScratch(const std::string& folder) {
     if (!folder.empty()) return folder;
-    if (!state().scratch) state().scratch.emplace();
-    return state().scratch->path();
+    try {
+        if (!state().scratch) state().scratch.emplace();
+        return state().scratch->path();
+    } catch (const std::system_error&) {
+        return kNoFolder;
+    }
 }
 
 std::int64_t wallClockTicks() {

@@ -164,6 +164,15 @@ TEST_F(SavedDataDeathTest, AReadOnlyFolderIsReadAndLeftAsItWas) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(SavedDataDeathTest, TheMenuOpensWithNoDataFolderAndNoTemporaryOne) {
+    const auto start = [this] {
+        setenv("TMPDIR", pathOf("missing").c_str(), 1);
+        AppRun run(catalogue(), {});
+        std::_Exit(rememberedBy(run) == Remembered{1, 100, 60} ? 0 : 1);
+    };
+    EXPECT_EXIT(start(), ::testing::ExitedWithCode(0), "Failed to save the preferences");
+}
+
 TEST_F(SavedData, ADamagedFileCostsOnlyWhatItHeld) {
     const std::map<std::string, Remembered> afterDamageTo = {
         {kPreferences, {1, 50, 45}}, {kAudio, {2, 100, 45}}, {kGraphics, {2, 50, 60}}};

@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/Screen.h"
@@ -81,6 +82,7 @@ void MainLoop::runFrame() {
     const double start = now();
     world().advance(start - std::exchange(lastFrameAt_, start));
     draw();
+    if (lostContent_) throw ContentError(*lostContent_);
     passOnRequests();
     std::this_thread::sleep_for(Seconds(pacer_.secondsToSleep(now(), Application::targetFrameRate())));
 }
@@ -101,6 +103,12 @@ void MainLoop::draw() {
         // app.
         reportFailure(nullptr, mistake);
     }
+}
+
+/// Content is read on first use, inside callbacks. What fails after its loss is only a consequence.
+bool MainLoop::noteLostContent(const std::exception& failure) {
+    if (!lostContent_ && dynamic_cast<const ContentError*>(&failure)) lostContent_ = failure.what();
+    return lostContent_.has_value();
 }
 
 /// Tells the system what the frame asked for: the screen kept awake, a keyboard.

@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/runApp.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Application.h"
 #include "engine/services/Files.h"
@@ -90,6 +92,19 @@ TEST_F(RunAppTest, StandsStillWhileMinimised) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(run(minimiseForAWhile()), 0) << errors_;
     EXPECT_THAT(errors_, testing::Not(HasSubstr("No sound card")));
+}
+
+Routine useALostPicture() {
+    makeNode("Camera").add<Camera>();
+    makeNode("Ghost").add<SpriteRenderer>(Sprite("no-such-folder/ghost"));
+    co_await seconds(1);
+    Application::quit();
+}
+
+TEST_F(RunAppTest, ContentThatTurnsOutToBeMissingIsOneLineAndAFailure) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(run(useALostPicture()), 1);
+    EXPECT_THAT(errors_, MatchesRegex("brenvale: Game content is missing[^\n]*\n"));
 }
 
 TEST_F(RunAppTest, NoDisplayOrNoGraphicsIsOneLineAndAFailure) {
