@@ -59,9 +59,8 @@ void Altoparlante::Rilascia(PoolSystem& pool, const Note& note) const {
 
 void Altoparlante::Perdi(NotaDiscoDance& nota, Giocatore giocatore) const {
     nota.Disattiva();
-    const float x = nota.node().position().x;
-    // The blue dancer faces the other way.
-    const bool aSinistra = IsRosso(giocatore) ? x < 0 : x > 0;
+    // A pad shares its speaker's side, so left is the screen's left for blue too.
+    const bool aSinistra = nota.node().position().x < 0;
     controller->Ballerino(giocatore).PrendiDanno(aSinistra ? Direzione::Left : Direzione::Right);
 }
 

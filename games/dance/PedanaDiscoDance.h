@@ -18,7 +18,7 @@ public:
     Ref<Scala> scala;
     Ref<Shaker> shaker;
     Ref<GiocatoreDiscoDance> giocatore;
-    /// Left or Right: it picks the speaker.
+    /// The screen's Left or Right, for either dancer: it picks the speaker.
     Direzione direzione = Direzione::Left;
     AudioClip suonoPreso;
 

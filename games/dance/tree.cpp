@@ -37,10 +37,11 @@ void tempo(ControllerDiscoDance& match) {
     match.coordinataNotaPersa = kLostY;
 }
 
-/// The share of its notes that the computer catches.
+/// The share of its notes that the computer catches. With the scores level it plays in the middle of its
+/// range, so that is the share which a person has to beat.
 void levels(ControllerDiscoDance& match) {
-    match.intervalloDifficoltaEasy = {0.2F, 0.55F};
-    match.intervalloDifficoltaMedium = {0.6F, 0.88F};
+    match.intervalloDifficoltaEasy = {0.35F, 0.7F};
+    match.intervalloDifficoltaMedium = {0.76F, 0.94F};
     match.intervalloDifficoltaHard = {0.82F, 1};
 }
 

@@ -2,6 +2,7 @@
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
+#include "app/shell/Controller.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -103,11 +104,17 @@ void hint(Node& parent, CannaDaPesca& rod) {
     loop(pad, Clip("Hold", 0.8F).scale(pad, {{0, 0.85F}, {0.4F, 1.05F}, {0.8F, 0.85F}}));
 }
 
-/// A side's whole half of the screen works its rod.
+/// A side's whole half of the screen works its rod. A swipe counts only if it ends there too, so a person who
+/// plays alone has all of the screen.
+Touchable& reach(Node& parent, Giocatore side) {
+    const Vec2 view = widestView(kField);
+    if (Controller::Instance()->CPU) return *touchArea2D(parent, {}, view);
+    return *touchArea2D(parent, forSide(side, {0, -view.y / 4}), {view.x, view.y / 2});
+}
+
 Node& controls(Node& root, Ref<CannaDaPesca> rod) {
     Node& node = root.child("Controls");
-    const Vec2 view = widestView(kField);
-    Touchable& area = *touchArea2D(node, forSide(rod->giocatore, {0, -view.y / 4}), {view.x, view.y / 2});
+    Touchable& area = reach(node, rod->giocatore);
     area.sogliaTempoSwipe = 0.45F;
     area.eventiTocco.onSwipe.bind(rod, &CannaDaPesca::OnSwipe);
     area.eventiTocco.onKeep.bind(rod, &CannaDaPesca::OnKeep);

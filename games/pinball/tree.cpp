@@ -42,6 +42,8 @@ void ball(Node& root, ControllerPinball& match) {
 void tree(Node& root) {
     ControllerPinball& match = *root.add<ControllerPinball>();
     match.punteggioPerVincere = kWinningScore;
+    // The computer draws at every physics step, so above a half it hardly ever flips late.
+    match.intervalloDifficoltaMedium = {0.3F, 0.55F};
     match.sogliaTimerBumper = kSecondsUntilSaucer;
     match.suonoPerso = sound::drain;
     match.limitePorta = root.child("Goal line").at({0, kGoalLine});

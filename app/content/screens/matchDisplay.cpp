@@ -1,5 +1,6 @@
 #include "app/content/Content.h"
 #include "app/content/screens/screens.h"
+#include "app/content/widgets/WidthLimit.h"
 #include "app/content/widgets/button.h"
 #include "app/content/widgets/label.h"
 #include "app/content/widgets/picture.h"
@@ -11,6 +12,9 @@ namespace {
 using namespace widgets;
 
 constexpr Vec2 kScoreSize{112, 290};
+/// A score of several digits rests a little narrower than the tab's inside, and its pulse stops there.
+constexpr float kWidestScoreAtRest = 78;
+constexpr float kWidestScore = 94;
 constexpr Vec2 kExitSize{110, 150};
 /// From the top or the bottom of the screen to a tab that is placed there.
 constexpr float kCornerGap = 50;
@@ -24,9 +28,14 @@ UiRect& place(UiRect& canvas, std::string name, float edge, float height, Vec2 s
 
 /// Twice the size it shows at, since a score rests at half scale.
 UiText& score(UiRect& tab, std::string name, float y, Color color) {
-    UiRect& rect = tab.child(std::move(name)).pin(Anchor::kCenter, {-7, y}, {168, 220});
-    rect.node().scaled(Controller::kScalaPunteggio);
-    return rect.add<UiText>("0", 176, color)->setShrinksToFit();
+    UiRect& slot =
+        tab.child(std::move(name))
+            .pin(Anchor::kCenter, {-7, y}, {kWidestScoreAtRest / Controller::kScalaPunteggio, 220});
+    UiRect& digits = slot.child("Digits").fill();
+    digits.node().scaled(Controller::kScalaPunteggio);
+    UiText& text = digits.add<UiText>("0", 176, color)->setShrinksToFit();
+    slot.add<WidthLimit>(text, kWidestScore);
+    return text;
 }
 
 void scoreTab(UiRect& canvas, Controller& controller) {

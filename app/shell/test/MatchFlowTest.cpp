@@ -31,6 +31,23 @@ TEST_F(MatchFlow, AVictoryHoldsTheMatchThenClosesItAndCountsTheWin) {
     EXPECT_EQ(app().scrittaPuntiBLU->text(), "0");
 }
 
+TEST_F(MatchFlow, APulsingScoreSwellsButStaysOnItsTab) {
+    launch();
+    const UiText& score = *app().scrittaPuntiROSSO;
+    const UiRect& tab = *app().UI_gruppoPunteggio;
+    const auto width = [&] {
+        return score.layout().bounds.width * score.node().worldScale().x / tab.node().worldScale().x;
+    };
+    for (const int points : {8, 88, 188}) {
+        app().Punto(ROSSO, points);
+        wait(0.12);
+        const float swollen = width();
+        wait(0.3);
+        EXPECT_GT(swollen, 1.1F * width()) << points;
+        EXPECT_LT(swollen, tab.area().width) << points;
+    }
+}
+
 TEST_F(MatchFlow, AClosingMatchCanNeitherWinNorStartACountdown) {
     launch();
     app().ChiudiScena();

@@ -58,15 +58,18 @@ TEST_F(Dance, APressCatchesTheFurthestNoteOfItsOwnLaneAndOtherwiseCostsAPoint) {
     }
 }
 
-TEST_F(Dance, ALostNoteEarnsATomatoButCostsNothing) {
+TEST_F(Dance, ALostNoteShakesThePadItPassedAndEarnsATomatoButCostsNothing) {
     start(entry());
     silence();
     match().punteggioRosso = 3;
     left().CreaNota();
     wait(match().coordinataNotaPersa / match().velocitaNote + 0.1);
     EXPECT_EQ(sweep(), 0);
-    EXPECT_TRUE(isTomatoFlying(Giocatore::ROSSO));
-    EXPECT_TRUE(isTomatoFlying(Giocatore::BLU));
+    for (const Giocatore side : {Giocatore::ROSSO, Giocatore::BLU}) {
+        EXPECT_TRUE(isTomatoFlying(side));
+        EXPECT_FALSE(match().Ballerino(side).pedanaSinistra->shaker->listaOneShot.empty());
+        EXPECT_TRUE(match().Ballerino(side).pedanaDestra->shaker->listaOneShot.empty());
+    }
     wait(0.4);
     EXPECT_EQ(match().giocatoreRosso->animatorBallerino->currentState(), "Flinch");
     wait(0.6);

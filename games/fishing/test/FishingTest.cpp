@@ -60,6 +60,13 @@ TEST_F(Fishing, ALevelSwipeCastsForBlueAlone) {
     EXPECT_TRUE(blue().isLanciando);
 }
 
+TEST_F(Fishing, AgainstTheComputerASwipeMayEndInBluesHalf) {
+    startStill(Difficolta::Easy);
+    swipe({0, -6}, {0, 3});
+    EXPECT_TRUE(red().isLanciando);
+    EXPECT_FALSE(blue().isLanciando);
+}
+
 TEST_F(Fishing, AHeldFingerDrawsEvenTheSlowestFishIntoTheNet) {
     startStill();
     blue().amo->setPosition({});
