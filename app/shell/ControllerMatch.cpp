@@ -40,7 +40,9 @@ void Controller::SelezionaScena(const Gioco& gioco) {
     scriptMenuGiocoSelezionato->CaricaMenu(gioco);
     scriptMenuGiocoSelezionato->Entra([menu = controllerMenu, immagine = gioco.immagineHeader] {
         menu->SetSfondoAttivo(false);
-        Preload::picturesBeside(immagine);  // While the player reads, nothing moves that could stutter.
+        // While the player reads, nothing moves that could stutter.
+        Application::unloadUnusedResources();
+        Preload::picturesBeside(immagine);
     });
 }
 

@@ -17,6 +17,12 @@ constexpr float kShowSeconds = 2.4F;
 constexpr int kConfetti = 44;
 constexpr float kRibbonHeight = 760;
 
+/// Turns blue's banner towards blue, unless that is the computer and only red is there to read it.
+class FacesBluePlayer final : public Component {
+public:
+    void onEnable() override { node().turned(Controller::Instance()->CPU ? 0.F : 180.F); }
+};
+
 /// Pieces fly out from behind the ribbon, spread by the golden angle, and drift down.
 void confetti(UiRect& banner, Clip& clip) {
     constexpr std::array kColours{Palette::kSun, Palette::kCream, Palette::kLeaf, Palette::kSea,
@@ -69,8 +75,8 @@ void victoryBanners(UiRect& canvas, Controller& controller) {
     controller.vittoriaRossa = banner(canvas.child("Red's victory"),
                                       StringaTradotta::Di("Red wins!", "Vince il rosso!"), Palette::kRed);
     controller.vittoriaBlu = banner(canvas.child("Blue's victory"),
-                                    StringaTradotta::Di("Blue wins!", "Vince il blu!"), Palette::kBlue)
-                                 .turned(180);
+                                    StringaTradotta::Di("Blue wins!", "Vince il blu!"), Palette::kBlue);
+    controller.vittoriaBlu->add<FacesBluePlayer>();
 }
 
 }  // namespace brenvale::screens
