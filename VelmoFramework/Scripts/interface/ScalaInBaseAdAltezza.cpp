@@ -17,8 +17,8 @@ float ScalaInBaseAdAltezza::PrendiCoordinata() const {
 void ScalaInBaseAdAltezza::onLateFrame() {
     coordinataAttuale_ = PrendiCoordinata();
     // By index, because a listener may add an interval.
-    for (std::size_t i = 0; i < intervalli.size(); ++i)
-        Applica(intervalli[i]);  // NOLINT(modernize-loop-convert)
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (std::size_t i = 0; i < intervalli.size(); ++i) Applica(intervalli[i]);
 }
 
 void ScalaInBaseAdAltezza::Applica(const IntervalloScala& intervallo) const {

@@ -52,6 +52,13 @@ public:
         body.pendingAngularAcceleration_ = {};
     }
 
+    /// For a body that sits a step out: what was meant for that step is not kept for a later one.
+    static void skip(Body& body) {
+        body.pendingAcceleration_ = {};
+        body.pendingAngularAcceleration_ = {};
+        body.move_.reset();
+    }
+
     /// Returns whether the body has moved.
     static bool end(Rigid<Space>& rigid) {
         Body& body = *rigid.body;

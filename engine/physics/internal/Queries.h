@@ -73,6 +73,7 @@ std::vector<Ref<typename Space::Collider>> overlapBall(Vec3 center, float radius
                       [](const auto& entry) { return std::pair(entry.first, entry.second->serial()); });
 
     std::vector<Ref<typename Space::Collider>> colliders;
+    colliders.reserve(found.size());
     for (const auto& entry : found) colliders.emplace_back(entry.second);
     return colliders;
 }

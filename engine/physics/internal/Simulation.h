@@ -25,7 +25,8 @@ public:
 
     Registry<Space>& registry() { return registry_; }
 
-    void remove(const Body& body) {
+    void remove(Body& body) {
+        absent_.emplace_back(body);
         registry_.remove(body);
         if (!registry_.hasBodies()) solverIsSpent_ = true;
     }
@@ -60,6 +61,7 @@ public:
     }
 
     void solvePhysicsStep() override {
+        skipAbsent();
         if (registry_.isEmpty()) return;
         registry_.refresh();
         pairs_.forgetRetired();
@@ -74,6 +76,11 @@ public:
 
 private:
     static constexpr int kMaxSubsteps = 48;
+
+    void skipAbsent() {
+        std::erase_if(absent_, [](const Ref<Body>& body) { return !body || body->isActiveAndEnabled(); });
+        for (const Ref<Body>& body : absent_) Motion<Space>::skip(*body);
+    }
 
     /// The libraries' order of work depends on their past, so each match gets a new solver and runs the same.
     void dropSolver() {
@@ -166,6 +173,8 @@ private:
     bool solverIsSpent_ = false;
     Vec3 gravity_ = Space::kDefaultGravity;
     std::vector<Rigid<Space>*> moved_;
+    /// Bodies that have been disabled or hidden.
+    std::vector<Ref<Body>> absent_;
 };
 
 }  // namespace brenvale::physics

@@ -89,6 +89,21 @@ TYPED_TEST(MotionTest, ATeleportKeepsTheVelocityAndAHiddenBodyWaits) {
     EXPECT_TRUE(isNear(ball.node.position(), {0.1f, 5.1f}));
 }
 
+TYPED_TEST(MotionTest, AHiddenBodySavesUpNoForceAndNoMove) {
+    const auto ball = makeBall<TypeParam>({});
+    this->runFrames(1);
+    ball.body->movePosition({5, 0});
+    ball.node.setActive(false);
+    for (int frame = 0; frame < 10; ++frame) {
+        ball.body->addForce({60, 0});
+        this->runFrames(1);
+    }
+    ball.body->addForce({0, 60});
+    ball.node.setActive(true);
+    this->runFrames(1);
+    EXPECT_TRUE(isNear(ball.body->velocity(), {0, 1}));
+}
+
 TYPED_TEST(MotionTest, APositionMoveStrikesAndThenRests) {
     const auto paddle = makeBall<TypeParam>({});
     const auto puck = makeBall<TypeParam>({1.5f, 0});

@@ -92,6 +92,7 @@ void Geometry2D::build(const Collider2D& collider, const Mat4& placement) {
 
 MassShape Geometry2D::massShape() const {
     std::vector<MassShape> shapes;
+    shapes.reserve(pieces_.size());
     for (const Piece2D& piece : pieces_) shapes.push_back(massShapeOf(shapeOf(piece)));
     return merge(shapes);
 }

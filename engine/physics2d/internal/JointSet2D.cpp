@@ -120,7 +120,7 @@ std::optional<Ends> endsOf(const Joint2D& joint, const Registry<Space2D>& regist
     const Rigid2D* connected = rigidOf(registry, joint.connectedBody());
     if (own == nullptr || own == connected) return std::nullopt;
     // Box2D would divide by zero for a spring with nothing to move.
-    if (!own->isDynamic() && !(connected != nullptr && connected->isDynamic())) return std::nullopt;
+    if (!own->isDynamic() && (connected == nullptr || !connected->isDynamic())) return std::nullopt;
     if (connected != nullptr) return Ends{*own, *connected->native};
     if (ground == nullptr || joint.connectedBody()) return std::nullopt;
     return Ends{*own, *ground};
