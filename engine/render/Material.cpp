@@ -6,7 +6,8 @@ namespace brenvale {
 namespace {
 
 template <class Map>
-typename Map::mapped_type valueOr(const Map& map, std::string_view name, typename Map::mapped_type fallback) {
+typename Map::mapped_type valueOr(const Map& map, std::string_view name,
+                                  const typename Map::mapped_type& fallback) {
     const auto found = map.find(name);
     return found == map.end() ? fallback : found->second;
 }

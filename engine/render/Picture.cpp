@@ -7,11 +7,11 @@
 namespace brenvale {
 
 Color32 Picture::at(int x, int y) const {
-    return pixels.at(static_cast<std::size_t>((height - 1 - y) * width + x));
+    return pixels.at(static_cast<std::size_t>(height - 1 - y) * width + x);
 }
 
 bool Picture::savePng(const std::string& path) const {
-    if (pixels.empty() || pixels.size() != static_cast<std::size_t>(width * height)) return false;
+    if (pixels.empty() || pixels.size() != static_cast<std::size_t>(width) * height) return false;
     std::vector<std::uint8_t> rgb;
     rgb.reserve(pixels.size() * 3);
     for (const Color32 pixel : pixels) rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});

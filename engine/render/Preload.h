@@ -2,11 +2,9 @@
 
 #include "engine/content/Sprite.h"
 
-namespace brenvale {
-
 /// Gets ready what would otherwise stall the first frame that needs it. The work is spread over the next
 /// drawn frames, so a run that draws nothing does none of it.
-namespace Preload {
+namespace brenvale::Preload {
 
 /// Every picture of the content folder that `sprite` is from.
 void picturesBeside(Sprite sprite);
@@ -14,6 +12,4 @@ void picturesBeside(Sprite sprite);
 /// The ways of painting that games use. A software driver takes tens of milliseconds to compile each.
 void shaders();
 
-}  // namespace Preload
-
-}  // namespace brenvale
+}  // namespace brenvale::Preload

@@ -73,7 +73,8 @@ Rect TextBlock::paintedArea(Rect box) const {
 
 void TextBlock::draw(DrawList& list, Rect box, const Mat4& transform, float pixelsPerUnit,
                      Color color) const {
-    if (!(color.a > 0 && pixelsPerUnit > 0)) return;
+    const bool shows = color.a > 0 && pixelsPerUnit > 0;  // Not with a NaN either.
+    if (!shows) return;
     const TextLayout& placed = layout(box);
     if (outlineWidth > 0) {
         // The outline lies under the letters too, so it fades faster lest it darken them.

@@ -22,10 +22,10 @@ void Texture::setPixels(std::span<const Color32> pixels) {
 void Texture::setPixels(int x, int y, int width, int height, std::span<const Color32> pixels) {
     const bool fits =
         x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= width_ - x && height <= height_ - y;
-    if (!fits || pixels.size() != static_cast<std::size_t>(width * height)) {
+    if (!fits || pixels.size() != static_cast<std::size_t>(width) * height) {
         throw std::invalid_argument("The pixels do not fit the texture");
     }
-    pixels_.resize(static_cast<std::size_t>(width_ * height_), Color32{0, 0, 0, 0});
+    pixels_.resize(static_cast<std::size_t>(width_) * height_, Color32{0, 0, 0, 0});
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels.begin() + row * width, width, pixels_.begin() + (y + row) * width_ + x);
     }

@@ -13,7 +13,7 @@ bool areWelded(Vec2 a, Vec2 b) {
 }
 
 void weld(Outline& points, bool isLoop) {
-    points.erase(std::unique(points.begin(), points.end(), areWelded), points.end());
+    points.erase(std::ranges::unique(points, areWelded).begin(), points.end());
     while (isLoop && points.size() > 1 && areWelded(points.front(), points.back())) points.pop_back();
 }
 

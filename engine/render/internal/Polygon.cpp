@@ -23,7 +23,7 @@ bool isEar(const std::vector<Vec2>& polygon, const std::vector<std::uint32_t>& l
 }  // namespace
 
 std::vector<Vec2> anticlockwise(std::vector<Vec2> polygon) {
-    polygon.erase(std::unique(polygon.begin(), polygon.end()), polygon.end());
+    polygon.erase(std::ranges::unique(polygon).begin(), polygon.end());
     if (polygon.size() > 1 && polygon.front() == polygon.back()) polygon.pop_back();
     float area = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i)

@@ -30,7 +30,7 @@ void Region::copyTo(const Region& other) const {
 
 Picture Region::read() const {
     Picture picture{area.width, area.height, {}};
-    picture.pixels.resize(static_cast<std::size_t>(area.width * area.height));
+    picture.pixels.resize(static_cast<std::size_t>(area.width) * area.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     return picture;
