@@ -1,6 +1,6 @@
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "games/chess/Content.h"
 #include "games/chess/parts.h"
@@ -14,10 +14,6 @@ constexpr float kHalfBlanket = 6.4F;
 /// The heights of the two tiles.
 constexpr float kHemHeight = 0.8F;
 constexpr float kLawnHeight = 6;
-
-void loop(Node& node, Clip clip) {
-    node.add<ClipPlayer>()->add(clip.looping()).playsOnEnable = true;
-}
 
 void ground(Node& root) {
     Node& ground = root.child("Ground").turned(kBlanketTilt);

@@ -1,10 +1,10 @@
-#include "VelmoFramework/Scripts/foundations/PoolSystem.h"
 #include "VelmoFramework/Scripts/interface/Transizione.h"
 #include "app/content/Palette.h"
 #include "app/content/kit/TurnMarkerPlace.h"
+#include "app/content/kit/loops.h"
+#include "app/content/kit/poolOf.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "games/chess/AfterCountdown.h"
 #include "games/chess/Content.h"
@@ -19,14 +19,6 @@ constexpr Vec2 kBoardSize{kLato, kLato};
 constexpr Vec2 kMiddle = kBoardSize / 2;
 /// A queen in the middle of an empty board.
 constexpr int kMostMoves = 27;
-
-Ref<PoolSystem> pool(Node& root, const std::string& name, Tree item, int count) {
-    Node& holder = root.child(name + " pool");
-    holder.child(name, std::move(item));
-    const Ref<PoolSystem> pool = holder.add<PoolSystem>();
-    pool->numeroOggetti = count;
-    return pool;
-}
 
 void marker(Node& root) {
     Transizione& pop = *picture(root, art::marker, Order::kShadow - 1)->node().add<Transizione>();
@@ -76,17 +68,20 @@ void sounds(Node& root, ControllerScacchi& match) {
     match.suonoMosso.assign(sound::knock.begin(), sound::knock.end());
     match.suonoMangiato = sound::capture;
     match.suonoPromosso = sound::promotion;
-    match.audioTremolo = root.child("Tremolo").add<AudioPlayer>(sound::tremolo);
-    match.audioTremolo->setLoop(true).setVolume(0).setPlayOnEnable(true);
+    match.audioTremolo = silentLoop(root.child("Tremolo"), sound::tremolo);
 }
 
 }  // namespace
 
 void tree(Node& root) {
     ControllerScacchi& match = *root.add<ControllerScacchi>();
+    // Strength is only the chance that the computer looks for a capture or a rescue, so the levels span all
+    // of it.
+    match.intervalloDifficoltaEasy = {0.15F, 0.15F};
+    match.intervalloDifficoltaHard = {1, 1};
     match.spritePezzi = {art::pawn, art::rook, art::knight, art::bishop, art::queen, art::king};
-    match.poolPezzi = pool(root, "Piece", piece, 2 * ControllerScacchi::kPezziPerGiocatore);
-    match.poolEvidenziatori = pool(root, "Marker", marker, kMostMoves);
+    match.poolPezzi = poolOf(root, "Piece", piece, 2 * ControllerScacchi::kPezziPerGiocatore);
+    match.poolEvidenziatori = poolOf(root, "Marker", marker, kMostMoves);
     match.avvertimentoScacco = checkWarning(root);
     root.child("Opening").add<AfterCountdown>()->onOver.bind(match, &ControllerScacchi::GeneraPezzi);
 

@@ -59,7 +59,6 @@ Ref<Transizione> popping(Node& node) {
 
 Ref<PoolSystem> pool(Node& parent, const std::string& name, Tree tree, int copies) {
     Node& node = parent.child(name + " pool");
-    // Hidden, or its entry would shrink it, and every copy would take that size for its own.
     node.child(name, std::move(tree)).hidden();
     const Ref<PoolSystem> pool = node.add<PoolSystem>();
     pool->numeroOggetti = copies;

@@ -1,6 +1,6 @@
 #include "app/content/Content.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/stage.h"
-#include "engine/animation/ClipPlayer.h"
 #include "games/penguins/Content.h"
 #include "games/penguins/PescePinguni.h"
 #include "games/penguins/Pinguino.h"
@@ -33,11 +33,7 @@ void fish(Node& node) {
     fish.mesh = node.child("Mesh");
     fish.spriteCorpo = picture(*fish.mesh, art::fishBody, Order::kPiece - 2);
     fish.spriteCoda = picture(*fish.mesh, art::fishTail, Order::kPiece - 1, {0.75F, 0});
-    node.add<ClipPlayer>()
-        ->add(Clip("Wriggle", 0.3F)
-                  .looping()
-                  .turn(fish.spriteCoda->node(), {{0, -20}, {0.15F, 20}, {0.3F, -20}}))
-        .playsOnEnable = true;
+    loop(node, Clip("Wriggle", 0.3F).turn(fish.spriteCoda->node(), {{0, -20}, {0.15F, 20}, {0.3F, -20}}));
 }
 
 }  // namespace brenvale::penguins

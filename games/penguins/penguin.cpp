@@ -1,4 +1,5 @@
 #include "app/content/Content.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/screenJoystick.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
@@ -30,14 +31,10 @@ void physique(Pinguino& penguin) {
     penguin.sogliaFermo = 0.6F;
 }
 
-Ref<AudioPlayer> silentLoop(Node& owner, AudioClip clip) {
-    return owner.child("Sound").add<AudioPlayer>(clip)->setLoop(true).setVolume(0).setPlayOnEnable(true);
-}
-
 void voice(Pinguino& penguin) {
-    penguin.audioCamminata = silentLoop(penguin.node(), sound::waddle);
+    penguin.audioCamminata = silentLoop(penguin.node().child("Sound"), sound::waddle);
     penguin.audioCamminata->setPitch(bySide(penguin.giocatore, 0.97F, 1.04F));
-    penguin.audioScivolata = silentLoop(penguin.node(), sound::slide);
+    penguin.audioScivolata = silentLoop(penguin.node().child("Sound"), sound::slide);
     penguin.suoniRimbalzo.assign(sound::bump.begin(), sound::bump.end());
     penguin.suoniPescePreso.assign(sound::gulp.begin(), sound::gulp.end());
     penguin.suoniCaduta.assign(sound::fall.begin(), sound::fall.end());

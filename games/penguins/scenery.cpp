@@ -1,6 +1,6 @@
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
-#include "engine/animation/ClipPlayer.h"
 #include "games/penguins/Content.h"
 #include "games/penguins/floe.h"
 
@@ -12,10 +12,6 @@ struct Drifter {
     Vec2 place;
     float degrees = 0;
 };
-
-void loop(Node& node, Clip clip) {
-    node.add<ClipPlayer>()->add(std::move(clip.looping())).playsOnEnable = true;
-}
 
 /// Creatures face the middle of the screen.
 void setAfloat(Node& root, const Drifter& drifter, float period) {

@@ -1,4 +1,5 @@
 #include "app/content/Palette.h"
+#include "app/content/kit/poolOf.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "games/penguins/Content.h"
@@ -51,10 +52,7 @@ void hole(Node& root, ControllerPinguini& match) {
 }
 
 void shoal(Node& root, ControllerPinguini& match) {
-    Node& node = root.child("Shoal");
-    node.child("Fish", fish).hidden();  // Or the copies would take its size from the middle of its entry.
-    match.poolPesci = node.add<PoolSystem>();
-    match.poolPesci->numeroOggetti = kMostFish;
+    match.poolPesci = poolOf(root, "Fish", fish, kMostFish);
     match.poolPesci->canExpand = false;
     match.poolPesci->callbackInizializzazione.bind(match, &ControllerPinguini::PoolInizializzato);
     match.areaDiGioco = Box(Vec3(-kHalfLandingArea), Vec3(kHalfLandingArea));

@@ -17,8 +17,8 @@ inline constexpr float kBladeRadius = 1.6F;
 inline constexpr Vec2 kPost{4.7F, 6.1F};
 inline constexpr float kPostRadius = 1;
 /// Where that post's turret aims. The four lines of fire sweep the gaps between the blades and spare the
-/// centre, so that no place is always safe.
-inline constexpr Vec2 kAim{-0.2F, -kHalfArena.y};
+/// centre, so that only slivers of the floor are always safe.
+inline constexpr Vec2 kAim{-0.8F, -kHalfArena.y};
 inline constexpr float kBeamWidth = 0.4F;
 /// The side walls bulge in, round the scores and the exit button.
 inline constexpr Vec2 kBulge{6, 0};

@@ -1,4 +1,5 @@
 #include "VelmoFramework/Scripts/motion/Rotazione.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -9,7 +10,8 @@
 namespace brenvale::robot_arena {
 namespace {
 
-constexpr Vec2 kStart{0, -5.6F};
+/// Clear of the middle blade, and of the countdown's digits.
+constexpr Vec2 kStart{0, -2.6F};
 constexpr Vec2 kBattery{-0.6F, -7.85F};
 constexpr Vec2 kCharge{5, 0.56F};
 constexpr Color kSteel = Color::hex(0x8B8FA8);
@@ -88,7 +90,7 @@ void looks(Node& node, Robot& robot) {
     looks.stars = picture(node, art::stars, Order::kAbove)->node().hidden();
     looks.stars->add<Rotazione>()->rotazione = {0, 0, 5};
     looks.charge = battery(*node.parent(), side);
-    looks.motor = node.add<AudioPlayer>(sound::motor)->setLoop(true).setVolume(0).setPlayOnEnable(true);
+    looks.motor = silentLoop(node, sound::motor);
     effects(node, looks);
 
     robot.scriptColore = node.add<PartiDaColorare>();
@@ -108,10 +110,10 @@ Ref<Robot> fighter(Node& root, ControllerRobotArena& match, Giocatore side) {
     const Ref<Robot> robot = node.add<Robot>();
     robot->giocatore = side;
     robot->controller = match;
-    robot->myRigid = node.add<Body2D>()->setGravityScale(0).setDrag(3.5F).setCanSleep(false).lockRotation();
-    robot->velocita = 33;
+    robot->myRigid = node.add<Body2D>()->setGravityScale(0).setDrag(3.2F).setCanSleep(false).lockRotation();
+    robot->velocita = 38;
     robot->velocitaMassima = 9;
-    robot->velocitaAlternativa = 0.7F;  // Much lower, and the computer cannot get out of a blade.
+    robot->velocitaAlternativa = 0.85F;  // Much lower, and the computer cannot get out of a blade.
     robot->tempoInvulnerabilita = 0.12F;
     robot->raggioStupidita = 2;
     robot->potenzaSpinta = 400;

@@ -1,7 +1,7 @@
-#include <utility>
-
 #include "VelmoFramework/Scripts/interface/Transizione.h"
 #include "app/content/Palette.h"
+#include "app/content/kit/loops.h"
+#include "app/content/kit/poolOf.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -36,10 +36,6 @@ void popsUp(Node& node) {
     pop.animazioneEntrata.scala.parametri.curva = CurvaAnimazione::BackOut();
     pop.animazioneEntrata.SUONO = true;
     pop.animazioneEntrata.suono.suono.assign(sound::hatch.begin(), sound::hatch.end());
-}
-
-Ref<AudioPlayer> silentLoop(Node& node, AudioClip clip) {
-    return node.add<AudioPlayer>(clip)->setLoop(true).setVolume(0).setPlayOnEnable(true);
 }
 
 /// Shows for a moment where a hazard is about to strike.
@@ -168,20 +164,12 @@ void cannon(Node& node) {
     popsUp(node);
 }
 
-Ref<PoolSystem> pool(Node& root, const std::string& name, Tree piece, int copies) {
-    Node& node = root.child(name + "s");
-    node.child(name, std::move(piece)).hidden();
-    const Ref<PoolSystem> pool = node.add<PoolSystem>();
-    pool->numeroOggetti = copies;
-    return pool;
-}
-
 }  // namespace
 
 void hazards(Node& root, ControllerRobotArena& match) {
-    match.poolLameRotanti = pool(root, "Blade", blade, 5);
-    match.poolLaser = pool(root, "Laser", laser, 2);
-    match.poolCannoni = pool(root, "Cannon", cannon, 2);
+    match.poolLameRotanti = poolOf(root, "Blade", blade, 5);
+    match.poolLaser = poolOf(root, "Laser", laser, 2);
+    match.poolCannoni = poolOf(root, "Cannon", cannon, 2);
 }
 
 }  // namespace brenvale::robot_arena

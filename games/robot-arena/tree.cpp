@@ -11,8 +11,8 @@ void tree(Node& root) {
     ControllerRobotArena& match = *root.add<ControllerRobotArena>();
     // Below about 0.8 the computer decides too seldom to stop on a zone, and only swings through it.
     match.intervalloDifficoltaEasy = {0.2F, 0.4F};
-    match.intervalloDifficoltaMedium = {0.84F, 0.92F};
-    match.intervalloDifficoltaHard = {0.96F, 1};
+    match.intervalloDifficoltaMedium = {0.88F, 0.95F};
+    match.intervalloDifficoltaHard = {0.97F, 1};
 
     camera2D(root, kField, Color::hex(0x453A6B));
     stands(root);

@@ -49,7 +49,7 @@ Ref<PoolSystem> shells(Node& root, Giocatore side) {
     const Ref<PoolSystem> pool = node.add<PoolSystem>();
     pool->numeroOggetti = kShellsInPool;
     pool->modello = node.child("Shell", [=](Node& copy) {
-        const Ref<ProiettileTank> made = shell(copy.hidden(), side);
+        const Ref<ProiettileTank> made = shell(copy, side);
         made->limiteAltoDestra = upperRight;
         made->limiteBassoSinistra = lowerLeft;
         made->eventoImpatto.bind(puff, [puff](Vec3 place) { showImpact(*puff, place); });

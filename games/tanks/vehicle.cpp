@@ -1,6 +1,7 @@
 #include "VelmoFramework/Scripts/interface/CopiaAttributi.h"
 #include "app/content/Layers.h"
 #include "app/content/kit/DropShadow.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -41,8 +42,7 @@ void body(Node& node, Tank& tank) {
 }
 
 void sounds(Node& node, Tank& tank) {
-    tank.motore = node.add<AudioPlayer>(sound::engine);
-    tank.motore->setLoop(true).setVolume(0).setPlayOnEnable(true);
+    tank.motore = silentLoop(node, sound::engine);
     tank.modificatoreVolumeMotore = 0.13F;
     tank.lerpVolumeMotore = 5;
     tank.suonoSparo.assign(sound::shot.begin(), sound::shot.end());

@@ -9,6 +9,11 @@ void PoolSystem::onAttach() {
     if (node().childCount() > 0) modello = node().childAt(0);
 }
 
+// Copies take the template's pose. Were it ever enabled, an entry animation would already have changed that.
+void PoolSystem::onCreate() {
+    if (disattivaModello && modello) modello->setActive(false);
+}
+
 void PoolSystem::onFirstFrame() {
     if (onStart) Inizializza();
 }

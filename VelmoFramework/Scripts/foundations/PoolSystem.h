@@ -35,10 +35,12 @@ public:
     void DisattivaTutti();
 
     void onAttach() override;
+    void onCreate() override;
     void onFirstFrame() override;
 
     /// A node built from a Tree.
     Ref<Node> modello;
+    /// Hides the template before any of it has run.
     bool disattivaModello = true;
     /// How many copies to make, and afterwards how many there are.
     int numeroOggetti = 10;

@@ -21,6 +21,8 @@ TEST_F(ChessComputer, FollowsTheFirstRuleThatGivesAMove) {
     EXPECT_EQ(answerTo("Ke1 Rh2 ra1 re8 kh8", 0), "a1e1");
     // It flees to the first safe square before it takes anything.
     EXPECT_EQ(answerTo("Ka1 Rh2 Pb6 rb8 kh8 Bb1", 1), "h8g7");
+    // The square behind the king counts as safe, since the king still shields it.
+    EXPECT_EQ(answerTo("Ka1 Re2 ke7", 1), "e7e8");
     // It takes the first piece, not the best.
     EXPECT_EQ(answerTo("Kh1 Pa4 Qg4 rd4 kb8", 1), "d4a4");
     // It saves an attacked piece.

@@ -1,4 +1,5 @@
 #include "VelmoFramework/Scripts/foundations/PoolSystem.h"
+#include "VelmoFramework/Scripts/interface/Transizione.h"
 #include "tests/support/WorldTest.h"
 
 namespace brenvale::VelmoFramework {
@@ -39,6 +40,20 @@ TEST_F(PoolSystemTest, ACopyIsPlacedBeforeItIsActivated) {
     EXPECT_TRUE(isNear(dritta->get<Sonda>()->posizioneAttivazione, {1, 2, 3}));
     EXPECT_EQ(dritta->rotation(), Quat::identity());
     EXPECT_NEAR(pool_->Istanzia({}, {0, 0, 30})->euler().z, 120.f, 1e-3f);
+}
+
+TEST_F(PoolSystemTest, ATemplateThatPopsInGivesCopiesOfFullSize) {
+    build([this](Node& radice) {
+        radice.child("Bolla", [](Node& bolla) {
+            const Ref<Transizione> entrata = bolla.scaled(2).add<Transizione>();
+            entrata->onEnabled = entrata->animazioneEntrata.SCALA = true;
+        });
+        pool_ = radice.add<PoolSystem>();
+    });
+    runFrames();
+    const Ref<Node> bolla = pool_->Istanzia({});
+    runSeconds(0.5);
+    EXPECT_TRUE(isNear(bolla->localScale(), {2, 2, 2}));
 }
 
 TEST_F(PoolSystemTest, ReusesTheFirstFreeCopyAndGrowsOnlyWhenAllowed) {
