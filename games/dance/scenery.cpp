@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/animation/ClipPlayer.h"
@@ -62,9 +63,7 @@ void mirrorBall(Node& root) {
                                             .radius = 1.2F,
                                             .endScale = 0.2F})
         ->setOrder(Order::kPiece + 1);
-    spots.add<ClipPlayer>()
-        ->add(Clip("Turn", kTurnSeconds).looping().turn(spots, {{0, 0}, {kTurnSeconds, 360}}, Ease::Linear))
-        .playsOnEnable = true;
+    loop(spots, Clip("Turn", kTurnSeconds).turn(spots, {{0, 0}, {kTurnSeconds, 360}}, Ease::Linear));
 }
 
 /// One of the crowd. Neighbours sway opposite ways.
@@ -97,8 +96,9 @@ void audience(Node& end, Clip& bop) {
         }
     }
     for (int seat = 0; seat < 6; ++seat) {
-        const Vec2 place{seat % 2 == 0 ? -7.4F : 7.4F, -3.1F - 2.4F * static_cast<float>(seat / 2)};
-        fan(end, bop, place, seat + seat / 2, 0);
+        const int pair = seat / 2;
+        const Vec2 place{seat % 2 == 0 ? -7.4F : 7.4F, -3.1F - 2.4F * static_cast<float>(pair)};
+        fan(end, bop, place, seat + pair, 0);
     }
 }
 

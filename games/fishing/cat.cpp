@@ -1,9 +1,9 @@
 #include "app/content/Content.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "games/fishing/Angler.h"
 #include "games/fishing/Content.h"
-#include "games/fishing/effects.h"
 #include "games/fishing/lagoon.h"
 
 namespace brenvale::fishing {

@@ -1,5 +1,6 @@
 #include "app/content/Palette.h"
 #include "app/content/kit/DropShadow.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/render/SortingGroup.h"

@@ -1,15 +1,10 @@
 #include "games/fishing/effects.h"
 
 #include "app/content/Palette.h"
-#include "engine/animation/ClipPlayer.h"
 #include "games/fishing/Content.h"
 #include "games/fishing/lagoon.h"
 
 namespace brenvale::fishing {
-
-void loop(Node& node, Clip clip) {
-    node.add<ClipPlayer>()->add(std::move(clip.looping())).playsOnEnable = true;
-}
 
 Ref<ParticleEmitter> splash(Node& parent) {
     Node& node = parent.child("Splash");

@@ -1,4 +1,5 @@
 #include "VelmoFramework/Scripts/tween/CurvaAnimazione.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
@@ -129,11 +130,8 @@ void sounds(CannaDaPesca& rod) {
     rod.suonoShock = sound::shock;
     rod.suonoLancio.assign(sound::cast.begin(), sound::cast.end());
     rod.suonoSplash.assign(sound::plop.begin(), sound::plop.end());
-    rod.audioMulinello = rod.node().add<AudioPlayer>(sound::reel);
-    rod.audioMulinello->setLoop(true)
-        .setVolume(0)
-        .setPitch(bySide(rod.giocatore, 1.F, 0.87F))
-        .setPlayOnEnable(true);
+    rod.audioMulinello = silentLoop(rod.node(), sound::reel);
+    rod.audioMulinello->setPitch(bySide(rod.giocatore, 1.F, 0.87F));
 }
 
 }  // namespace

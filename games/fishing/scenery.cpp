@@ -1,10 +1,11 @@
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ParticleEmitter.h"
 #include "games/fishing/Content.h"
 #include "games/fishing/Mare.h"
-#include "games/fishing/effects.h"
 #include "games/fishing/lagoon.h"
 
 namespace brenvale::fishing {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/content/kit/DropShadow.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/render/SortingGroup.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/content/Layers.h"
-#include "engine/animation/Clip.h"
 #include "games/paint/RulloPittura.h"
 
 /// The measures of the room, which the pictures are drawn to, and the parts that the tree is made of.
@@ -18,7 +17,5 @@ void timers(Node& root, ControllerPittura& match);
 Ref<RulloPittura> roller(Node& root, ControllerPittura& match, Giocatore side);
 /// The roller's pictures and the mouse that pushes it, on a node whose y axis is the heading.
 void dress(RulloPittura& roller, Node& figure);
-/// Gives the node a player that repeats the clip.
-void loop(Node& node, Clip clip);
 
 }  // namespace brenvale::paint

@@ -1,6 +1,6 @@
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
-#include "engine/animation/ClipPlayer.h"
 #include "games/paint/Content.h"
 #include "games/paint/Timers.h"
 #include "games/paint/room.h"
@@ -91,10 +91,6 @@ Ref<WorldText> kitchenTimer(Node& root, Giocatore side) {
 }
 
 }  // namespace
-
-void loop(Node& node, Clip clip) {
-    node.add<ClipPlayer>()->add(std::move(clip.looping())).playsOnEnable = true;
-}
 
 void scenery(Node& root) {
     for (const Giocatore side : kSides) clutter(root, side);

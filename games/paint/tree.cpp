@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "VelmoFramework/Scripts/interface/Transizione.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/screenJoystick.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
