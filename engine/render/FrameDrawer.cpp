@@ -43,8 +43,9 @@ public:
     void draw(int width, int height, Viewport viewport) {
         Device& device = Device::current();
         const std::uint64_t start = device.pages().now();
-        whole_ = output_ == Output::Window ? Region{0, {0, 0, width, height}}
-                                           : offscreen_.prepare({width, height});
+        whole_ = output_ == Output::Window
+                     ? Region{0, {0, 0, width, height}}
+                     : offscreen_.prepare({.width = width, .height = height, .hasDepth = true});
         const Region picture{whole_->framebuffer, viewport};
         if (hasBars(viewport)) Device::clearAll(*whole_, kBarColor);
         drawCameras(picture);
@@ -78,11 +79,12 @@ private:
         return viewport.width < whole_->area.width || viewport.height < whole_->area.height;
     }
 
-    /// A flat scene at full scale goes straight to the output; others need a surface of their own.
+    /// The output has a depth buffer, so only a scaled or multisampled scene needs a surface of its own.
     void drawCameras(const Region& picture) {
         const SurfaceFormat direct{picture.area.width, picture.area.height};
         const SurfaceFormat format = collectShots({scaled(direct.width), scaled(direct.height)});
-        if (format == direct) return paintShots(picture);
+        if (format.width == direct.width && format.height == direct.height && format.samples == 1)
+            return paintShots(picture);
         const Region scene = scene_.prepare(format);
         paintShots(scene);
         present(scene, format, picture);

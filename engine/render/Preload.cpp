@@ -72,7 +72,7 @@ void rehearse(Device& device, const Rehearsal& rehearsal) {
     addTriangle(list, rehearsal.paint == Paint::Glyphs ? Brush(glyphs) : brushFor(rehearsal),
                 rehearsal.depth == Depth::Written);
     Surface surface;
-    device.paint(list, surface.prepare({.hasDepth = list.usesDepth()}), Device::Orientation::Screen);
+    device.paint(list, surface.prepare({.hasDepth = true}), Device::Orientation::Screen);
 }
 
 }  // namespace

@@ -34,9 +34,7 @@ void ShapeBuilder3D::addBox(Vec3 size) {
     if (hasCollapsed() || size == Vec3{}) return;
     btVector3 half = toBullet(scale(absolute(size), scale_) / 2);
     half.setMax(toBullet(Vec3::one() * kLeastLength));
-    const auto box = std::make_shared<btBoxShape>(half);
-    box->initializePolyhedralFeatures();
-    emitCentered(box);
+    emitCentered(std::make_shared<btBoxShape>(half));
 }
 
 void ShapeBuilder3D::addCapsule(float radius, float height) {
@@ -51,8 +49,6 @@ void ShapeBuilder3D::addHull(const std::vector<Vec3>& points) {
     for (const Vec3 point : points) hull->addPoint(placed(point), false);
     hull->setMargin(kHullMargin);
     hull->recalcLocalAabb();
-    // With its faces known a hull lands on a whole face at once, instead of rocking from corner to corner.
-    hull->initializePolyhedralFeatures();
     piece_.shape = hull;
 }
 

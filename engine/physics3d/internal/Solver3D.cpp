@@ -43,6 +43,30 @@ bool preparePoint(btManifoldPoint& point, const Rigid3D& a, const Rigid3D& b, Ph
     return touches;
 }
 
+/// With its faces known a hull lands on a whole face at once, instead of rocking from corner to corner.
+void findFaces(btCollisionShape& shape) {
+    if (shape.isCompound()) {
+        auto& compound = static_cast<btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) findFaces(*compound.getChildShape(i));
+    } else if (shape.isPolyhedral()) {
+        auto& hull = static_cast<btPolyhedralConvexShape&>(shape);
+        if (hull.getConvexPolyhedron() == nullptr) hull.initializePolyhedralFeatures();
+    }
+}
+
+/// Faces are slow to find, and a shape whose scale is being tweened is made anew in every step, so they are
+/// found only for shapes that are about to collide.
+void collideWithFaces(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
+    auto& a = *static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto& b = *static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!a.isStaticOrKinematicObject() || !b.isStaticOrKinematicObject()) {
+        findFaces(*a.getCollisionShape());
+        findFaces(*b.getCollisionShape());
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 /// Steps in between Bullet's finding of the contacts and its solving them, which needs none of its global
 /// hooks.
 class Dynamics : public btDiscreteDynamicsWorld {
@@ -92,7 +116,9 @@ private:
 
 struct Solver3D::Machinery {
     explicit Machinery(PairTracker<Space3D>& pairs)
-        : world(dispatcher, broadphase, solver, configuration, pairs) {}
+        : world(dispatcher, broadphase, solver, configuration, pairs) {
+        dispatcher.setNearCallback(collideWithFaces);
+    }
 
     btDefaultCollisionConfiguration configuration{smallPools()};
     btCollisionDispatcher dispatcher{&configuration};

@@ -71,8 +71,10 @@ GpuTexture::GpuTexture(int width, int height, TextureFilter filter, const void* 
     if (pixels != nullptr) {
         updateRows(pixels, 0, height);
     } else {
-        updateRows(std::vector<std::uint8_t>(bytes()).data(), 0, height);
-        painted = {};
+        const std::vector<std::uint8_t> clearRow(static_cast<std::size_t>(width) * kChannels);
+        for (int level = 0; level < levels_; ++level) {
+            for (int row = 0; row < height >> level; ++row) uploadRows(level, row, 1, clearRow.data());
+        }
     }
 }
 
