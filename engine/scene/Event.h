@@ -17,7 +17,7 @@ using Action = std::function<void()>;
 /// gone. Use it in place of a lambda that captures `this` whenever the action may outlive its maker.
 template <class Target, class Method, class... Fixed>
 Action callback(Target&& target, Method method, Fixed... fixed) {
-    return [ref = Ref(target), method, fixed...] {
+    return [ref = Ref(target), method, ... fixed = std::move(fixed)] {
         if (ref) std::invoke(method, *ref, fixed...);
     };
 }
