@@ -1,23 +1,24 @@
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
 #include "app/content/Content.h"
+#include "app/content/kit/particles.h"
+#include "app/content/kit/shadows.h"
 #include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
+#include "app/content/kit/walls.h"
 #include "app/game-parts/LimitaVelocita.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
-#include "engine/physics2d/EdgeCollider2D.h"
-#include "engine/render/ParticleEmitter.h"
 #include "games/air-hockey/Content.h"
 #include "games/air-hockey/HockeyPaddle.h"
 #include "games/air-hockey/Puck.h"
 #include "games/air-hockey/entry.h"
-#include "games/air-hockey/table.h"
+#include "games/air-hockey/layout.h"
 
 namespace brenvale::air_hockey {
 namespace {
 
-constexpr Vec2 kField{12.375F, 22};
 constexpr int kWinningScore = 5;
 constexpr int kHitsUntilTired = 10;
 constexpr float kGoalDepth = 2;
@@ -42,20 +43,20 @@ std::vector<Vec2> rail() {
 
 /// The goal that `side` defends jumps, and throws confetti in the scorer's colour.
 void celebration(Node& frame, ControllerHockey& match, Giocatore side) {
-    const Ref<ParticleEmitter> confetti = frame.add<ParticleEmitter>(
-        ParticleStyle{.sprite = shared::art::confetti,
-                      .burst = 36,
-                      .lifetime = {0.6F, 0.95F},
-                      .speed = {6, 26},
-                      .size = {0.3F, 0.5F},
-                      .angle = {0, 180},
-                      .spin = {-500, 500},
-                      .palette = {colorOf(Inverso(side)), colorOf(Inverso(side)), Palette::kSun},
-                      .direction = forSide(side, Vec2::up()),
-                      .spread = 45,
-                      .area = {kHalfGoal, 0, 0},
-                      .drag = 4});
-    confetti->setOrder(Order::kAbove - 1);
+    const Ref<ParticleEmitter> confetti =
+        particles(frame, Order::kAbove - 1,
+                  {.sprite = shared::art::confetti,
+                   .burst = 36,
+                   .lifetime = {0.6F, 0.95F},
+                   .speed = {6, 26},
+                   .size = {0.3F, 0.5F},
+                   .angle = {0, 180},
+                   .spin = {-500, 500},
+                   .palette = {colorOf(Inverso(side)), colorOf(Inverso(side)), Palette::kSun},
+                   .direction = forSide(side, Vec2::up()),
+                   .spread = 45,
+                   .area = {kHalfGoal, 0, 0},
+                   .drag = 4});
     match.eventoOnPunto.bind([confetti, side](Giocatore scorer) {
         if (scorer == side) return;
         confetti->play();
@@ -76,17 +77,16 @@ void goal(Node& table, ControllerHockey& match, Giocatore side) {
 
 void table(Node& root, ControllerHockey& match) {
     Node& table = picture(root, art::table, Order::kGround)->node();
-    table.add<EdgeCollider2D>(rail(), EdgeCollider2D::Ends::Loop)
-        ->setMaterial({.friction = 0, .bounce = 0.92F});
+    wallRound(table, rail())->setMaterial({.friction = 0, .bounce = 0.92F});
     for (const Giocatore side : kSides) goal(table, match, side);
 
-    const auto marker = [&table](Vec2 place) -> Node& { return table.child("Marker").at(place); };
-    match.limitiCampo = {marker({0, kHalfTable.y}), marker({kHalfTable.x, 0}), marker({0, -kHalfTable.y}),
-                         marker({-kHalfTable.x, 0}), marker({})};
-    match.posizioneTurnoGiocatoreRosso = marker(kServingSpot);
-    match.posizioneTurnoGiocatoreBlu = marker(-kServingSpot);
-    match.posizionePaddleRossoIniziale = marker(kPaddleStart);
-    match.posizionePaddleBluIniziale = marker(-kPaddleStart);
+    match.limitiCampo = {marker(table, {0, kHalfTable.y}), marker(table, {kHalfTable.x, 0}),
+                         marker(table, {0, -kHalfTable.y}), marker(table, {-kHalfTable.x, 0}),
+                         marker(table, {})};
+    match.posizioneTurnoGiocatoreRosso = marker(table, kServingSpot);
+    match.posizioneTurnoGiocatoreBlu = marker(table, -kServingSpot);
+    match.posizionePaddleRossoIniziale = marker(table, kPaddleStart);
+    match.posizionePaddleBluIniziale = marker(table, -kPaddleStart);
 }
 
 Ref<HockeyPaddle> paddle(Node& root, ControllerHockey& match, Giocatore side) {
@@ -131,7 +131,7 @@ Node& puck(Node& root, ControllerHockey& match) {
     puck->controllerLivello = match;
     puck->velocitaSuono = 1.5F;
     puck->velocitaVFX = 14;
-    puck->suono.assign(sound::clack.begin(), sound::clack.end());
+    puck->suono = anyOf(sound::clack);
     puck->trailRenderer = node.add<TrailRenderer>();
     puck->trailRenderer->setLifetime(0.22F)
         .setWidths(1.7F * kPuckRadius, 0.1F)

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "VelmoFramework/Scripts/input/Draggable.h"
+#include "app/content/kit/sides.h"
+#include "app/content/kit/stage.h"
 #include "engine/physics3d/Contact3D.h"
-#include "games/basketball/court.h"
+#include "games/basketball/layout.h"
 
 namespace brenvale::basketball {
 namespace {

@@ -2,6 +2,10 @@
 #include "VelmoFramework/Scripts/audio/SuonoCollisione.h"
 #include "VelmoFramework/Scripts/input/Draggable.h"
 #include "VelmoFramework/Scripts/motion/ApplicaForzaCostante.h"
+#include "app/content/Palette.h"
+#include "app/content/kit/particles.h"
+#include "app/content/kit/sounds.h"
+#include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
 #include "engine/physics3d/SphereCollider3D.h"
 #include "engine/render/MeshBuilder.h"
@@ -9,7 +13,8 @@
 #include "games/basketball/BallLook.h"
 #include "games/basketball/CambiaTrailWidth.h"
 #include "games/basketball/Content.h"
-#include "games/basketball/court.h"
+#include "games/basketball/layout.h"
+#include "games/basketball/parts.h"
 
 namespace brenvale::basketball {
 namespace {
@@ -37,7 +42,7 @@ void body(Node& node, ControllerBasket& match) {
     match.scriptGravitaDoppia->forzaDaAggiungere = kExtraGravity;
 
     SuonoCollisione& bounce = *node.add<SuonoCollisione>();
-    bounce.suoni.assign(sound::bounce.begin(), sound::bounce.end());
+    bounce.suoni = anyOf(sound::bounce);
     bounce.sogliaRumore = 2;
     bounce.modificatoreVolume = 3.5F;
 }
@@ -85,15 +90,14 @@ void possessionMarks(Node& node, ControllerBasket& match) {
     match.coloreRosso = Palette::kRed.withAlpha(0.8F);
     match.coloreBlu = Palette::kBlue.withAlpha(0.8F);
     match.coloreNeutro = Palette::kCream.withAlpha(0.35F);
-    match.aureaPalla = picture(node, art::halo, Order::kShadow + 3);
-    match.aureaPalla->node().turned(kLyingFlat);
+    match.aureaPalla = floorPicture(node, art::halo, Order::kShadow + 3);
     // Under the ball, so that it never cuts through it.
     match.trailPalla = node.child("Trail").at({0, -kBallRadius * 0.9F, 0}).add<TrailRenderer>();
     match.trailPalla->setEmitting(false).setLifetime(0.35F).setEndWidth(0).setOrder(Order::kShadow + 2);
 }
 
 void shadow(Node& root, ControllerBasket& match) {
-    match.ombraPalla = picture(root, art::ballShadow, Order::kShadow)->node().turned(kLyingFlat);
+    match.ombraPalla = floorPicture(root, art::ballShadow, Order::kShadow)->node();
     match.centro = root.child("Shadow's aim").at(kAwayFromSun);
     match.offsetOmbra = 0.55F;
     match.altezzaMassimaPalla = 300;
@@ -105,15 +109,13 @@ void feedback(Node& root, ControllerBasket& match) {
     look.match = match;
     look.grabCue = picture(node, art::grabCue, Order::kShadow + 3)->node().hidden();
     look.throwCue = picture(root, art::throwCue, Order::kShadow + 1);
-    look.bounceRing = root.child("Bounce ring")
-                          .turned(kLyingFlat)
-                          .add<ParticleEmitter>(ParticleStyle{.sprite = art::ripple,
-                                                              .lifetime = 0.4F,
-                                                              .speed = 0,
-                                                              .size = 2.4F,
-                                                              .endScale = 2.4F,
-                                                              .fadeOut = 0.9F});
-    look.bounceRing->setOrder(Order::kShadow + 1);
+    look.bounceRing = particles(root.child("Bounce ring").turned(kLyingFlat), Order::kShadow + 1,
+                                {.sprite = art::ripple,
+                                 .lifetime = 0.4F,
+                                 .speed = 0,
+                                 .size = 2.4F,
+                                 .endScale = 2.4F,
+                                 .fadeOut = 0.9F});
 
     CambiaTrailWidth& width = *node.add<CambiaTrailWidth>();
     width.trail = match.trailPalla;

@@ -2,17 +2,19 @@
 
 #include "VelmoFramework/Scripts/input/TriggerCollisionCallback.h"
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
-#include "app/content/Content.h"
+#include "app/content/kit/particles.h"
+#include "app/content/kit/sides.h"
+#include "app/content/kit/stage.h"
 #include "engine/physics3d/CapsuleCollider3D.h"
 #include "engine/physics3d/HullCollider3D.h"
 #include "engine/physics3d/SphereCollider3D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleEmitter.h"
 #include "games/basketball/Canestro.h"
 #include "games/basketball/Content.h"
-#include "games/basketball/court.h"
+#include "games/basketball/layout.h"
+#include "games/basketball/parts.h"
 
 namespace brenvale::basketball {
 namespace {
@@ -97,18 +99,8 @@ void ironAndBoard(Node& frame, Giocatore side) {
 
 void celebration(Node& frame, Node& cords, ControllerBasket& match, Giocatore scorer) {
     const Ref<ParticleEmitter> confetti =
-        frame.child("Confetti")
-            .at({0, 1, 0})
-            .turned(kLyingFlat)
-            .add<ParticleEmitter>(ParticleStyle{.sprite = shared::art::confetti,
-                                                .lifetime = {0.7F, 1.3F},
-                                                .speed = {6, 20},
-                                                .size = {0.4F, 0.65F},
-                                                .angle = {0, 360},
-                                                .spin = {-400, 400},
-                                                .palette = {colorOf(scorer), Palette::kCream, Palette::kSun},
-                                                .drag = 3});
-    confetti->setOrder(Order::kAbove);
+        particles(frame.child("Confetti").at({0, 1, 0}).turned(kLyingFlat), Order::kAbove,
+                  confettiOf(scorer, {0.7F, 1.3F}, {6, 20}, {0.4F, 0.65F}));
     match.eventoOnPunto.bind(confetti, [confetti, &frame, &cords, scorer](Giocatore side) {
         if (side != scorer) return;
         confetti->emit(kConfetti);

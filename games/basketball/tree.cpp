@@ -1,11 +1,15 @@
 #include "VelmoFramework/Scripts/input/Draggable.h"
 #include "VelmoFramework/Scripts/input/TriggerCollisionCallback.h"
+#include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
+#include "app/content/kit/stage.h"
 #include "engine/physics3d/BoxCollider3D.h"
 #include "games/basketball/CPU_Basket.h"
 #include "games/basketball/Canestro.h"
 #include "games/basketball/Content.h"
-#include "games/basketball/court.h"
 #include "games/basketball/entry.h"
+#include "games/basketball/layout.h"
+#include "games/basketball/parts.h"
 
 namespace brenvale::basketball {
 namespace {
@@ -76,8 +80,8 @@ void computer(Node& root, ControllerBasket& match, const Canestro& target) {
 void tree(Node& root) {
     ControllerBasket& match = *root.add<ControllerBasket>();
     match.punteggioPerVincere = kWinningScore;
-    match.suoniPallaPresa.assign(sound::grab.begin(), sound::grab.end());
-    match.suoniPallaInRete.assign(sound::swish.begin(), sound::swish.end());
+    match.suoniPallaPresa = anyOf(sound::grab);
+    match.suoniPallaInRete = anyOf(sound::swish);
     match.suonoOvazione = sound::cheer;
 
     // Perspective makes the ball grow as it rises.
@@ -89,7 +93,7 @@ void tree(Node& root) {
     match.triggerBlu = throwLine(root, match, Giocatore::BLU);
     computer(root, match, basket(root, match, Giocatore::ROSSO));
     basket(root, match, Giocatore::BLU);
-    park(root, match);
+    scenery(root, match);
 }
 
 }  // namespace brenvale::basketball

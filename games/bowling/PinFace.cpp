@@ -1,5 +1,6 @@
 #include "games/bowling/PinFace.h"
 
+#include "app/content/kit/loops.h"
 #include "engine/physics3d/Body3D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -7,7 +8,6 @@
 namespace brenvale::bowling {
 namespace {
 
-constexpr float kBlinkTime = 0.14F;
 constexpr float kSteady = 0.99F;  // The cosine of the lean at which a pin starts to reel.
 constexpr float kDreadDistance = 15;
 constexpr float kSafeDistance = 4;
@@ -15,7 +15,7 @@ constexpr float kSafeDistance = 4;
 }  // namespace
 
 void PinFace::onFrame() {
-    sinceBlink_ = repeat(sinceBlink_ + Time::delta(), blinkEvery);
+    clock_ += Time::delta();
     node().get<SpriteRenderer>()->setSprite(look());
 }
 
@@ -25,7 +25,7 @@ Sprite PinFace::look() const {
     const float gap = pin.position().z - ball->position().z;
     if (gap < -kSafeDistance) return looks.cheeky;
     if (gap < kDreadDistance) return looks.scared;
-    return sinceBlink_ > blinkEvery - kBlinkTime ? looks.blink : looks.calm;
+    return isBlinking(clock_, blinkEvery) ? looks.blink : looks.calm;
 }
 
 }  // namespace brenvale::bowling

@@ -30,7 +30,7 @@ public:
 private:
     Sprite look() const;
 
-    float sinceBlink_ = 0;
+    float clock_ = 0;
 };
 
 }  // namespace brenvale::bowling

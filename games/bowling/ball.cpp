@@ -1,18 +1,19 @@
 #include "VelmoFramework/Scripts/motion/Rotazione.h"
 #include "app/content/Content.h"
 #include "app/content/Palette.h"
+#include "app/content/kit/particles.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics3d/Body3D.h"
 #include "engine/physics3d/SphereCollider3D.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/render/TrailRenderer.h"
-#include "games/bowling/BallEffects.h"
+#include "games/bowling/BallLook.h"
 #include "games/bowling/Content.h"
-#include "games/bowling/lane.h"
-#include "games/bowling/pieces.h"
+#include "games/bowling/layout.h"
+#include "games/bowling/parts.h"
 
 namespace brenvale::bowling {
 namespace {
@@ -35,32 +36,28 @@ Ref<Rotazione> fingerHoles(Node& ball) {
 }
 
 Ref<ParticleEmitter> impactStars(Node& root) {
-    return root.child("Stars")
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::star,
-                                            .burst = 9,
-                                            .lifetime = {0.35F, 0.6F},
-                                            .speed = {7, 13},
-                                            .size = {0.5F, 0.95F},
-                                            .angle = {0, 72},
-                                            .spin = {-300, 300},
-                                            .spread = 80,
-                                            .drag = 3,
-                                            .endScale = 0.4F})
-        ->setOrder(Order::kAbove);
+    return particles(root.child("Stars"), Order::kAbove,
+                     {.sprite = art::star,
+                      .burst = 9,
+                      .lifetime = {0.35F, 0.6F},
+                      .speed = {7, 13},
+                      .size = {0.5F, 0.95F},
+                      .angle = {0, 72},
+                      .spin = {-300, 300},
+                      .spread = 80,
+                      .drag = 3,
+                      .endScale = 0.4F});
 }
 
 void effects(Node& root, Node& ball) {
-    BallEffects& effects = *ball.add<BallEffects>();
-    effects.rumble = ball.add<AudioPlayer>(sound::roll)->setLoop(true);
-    effects.crash.assign(sound::crash.begin(), sound::crash.end());
-    effects.gutter = sound::gutter;
-    effects.stars = impactStars(root);
-    effects.shadow = picture(root, shared::art::roundShadow, Order::kShadow)
-                         ->node()
-                         .turned({90, 0, 0})
-                         .scaled(kBallRadius);
-    effects.trail = root.child("Trail").add<TrailRenderer>();
-    effects.trail->setLifetime(0.45F)
+    BallLook& look = *ball.add<BallLook>();
+    look.rumble = ball.add<AudioPlayer>(sound::roll)->setLoop(true);
+    look.crash = anyOf(sound::crash);
+    look.gutter = sound::gutter;
+    look.stars = impactStars(root);
+    look.shadow = floorPicture(root, shared::art::roundShadow, Order::kShadow)->node().scaled(kBallRadius);
+    look.trail = root.child("Trail").add<TrailRenderer>();
+    look.trail->setLifetime(0.45F)
         .setWidths(1.2F * kBallRadius, 0.2F)
         .setColors(Color::white().withAlpha(0.8F), Color::white().withAlpha(0))
         .setOrder(Order::kShadow - 1);
@@ -75,7 +72,7 @@ void ball(Node& root, ControllerBowling& match) {
     match.pallaRigid =
         ball.add<Body3D>()->setMass(kBallMass).setGravityScale(kBallGravity).setCanSleep(false);
     match.rotazioneBuchi = fingerHoles(ball);
-    match.suoniPallaToccaTerra.assign(sound::thud.begin(), sound::thud.end());
+    match.suoniPallaToccaTerra = anyOf(sound::thud);
     effects(root, ball);
 }
 

@@ -1,7 +1,6 @@
-#include "games/bowling/lane.h"
-
 #include "engine/physics3d/BoxCollider3D.h"
-#include "games/bowling/pieces.h"
+#include "games/bowling/layout.h"
+#include "games/bowling/parts.h"
 
 namespace brenvale::bowling {
 namespace {

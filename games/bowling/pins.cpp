@@ -3,14 +3,15 @@
 #include "VelmoFramework/Scripts/audio/SuonoCollisione.h"
 #include "VelmoFramework/Scripts/interface/OmbraDeformabile.h"
 #include "app/content/Palette.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics3d/Body3D.h"
 #include "engine/physics3d/HullCollider3D.h"
 #include "engine/render/MeshBuilder.h"
 #include "games/bowling/Content.h"
 #include "games/bowling/PinFace.h"
-#include "games/bowling/lane.h"
-#include "games/bowling/pieces.h"
+#include "games/bowling/layout.h"
+#include "games/bowling/parts.h"
 
 namespace brenvale::bowling {
 namespace {
@@ -74,7 +75,7 @@ void face(Node& pin, const ControllerBowling& match, int index) {
 
 void clatter(Node& pin) {
     SuonoCollisione& clatter = *pin.add<SuonoCollisione>();
-    clatter.suoni.assign(sound::clack.begin(), sound::clack.end());
+    clatter.suoni = anyOf(sound::clack);
     clatter.sogliaRumore = 4.5F;
     clatter.modificatoreVolume = 3;
 }

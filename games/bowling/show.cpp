@@ -3,15 +3,15 @@
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "app/content/Content.h"
 #include "app/content/Palette.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/stage.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/render/WorldText.h"
 #include "games/bowling/Announcer.h"
 #include "games/bowling/Content.h"
 #include "games/bowling/Scoreboard.h"
 #include "games/bowling/Sway.h"
-#include "games/bowling/lane.h"
-#include "games/bowling/pieces.h"
+#include "games/bowling/layout.h"
+#include "games/bowling/parts.h"
 
 namespace brenvale::bowling {
 namespace {
@@ -46,7 +46,7 @@ void scoreboard(Node& root, ControllerBowling& match) {
 }
 
 Node& arrows(Node& root) {
-    Node& arrows = root.child("Arrows").at({0, 0.08F, 1.75F}).turned({90, 0, 0}).hidden();
+    Node& arrows = root.child("Arrows").at({0, 0.08F, 1.75F}).turned(kLyingFlat).hidden();
     picture(arrows, art::arrows, Order::kPiece + 1)
         ->node()
         .add<Sway>(Sway::Motion{.swell = {0, 0.1F, 0}, .period = 0.9F});
@@ -54,21 +54,19 @@ Node& arrows(Node& root) {
 }
 
 Ref<ParticleEmitter> confetti(Node& camera) {
-    return camera.child("Confetti")
-        .at({0, -1.4F, 10})
-        .add<ParticleEmitter>(ParticleStyle{
-            .sprite = art::confetti,
-            .lifetime = {0.7F, 1.1F},
-            .speed = {4, 13},
-            .size = {0.14F, 0.24F},
-            .angle = {0, 180},
-            .spin = {-500, 500},
-            .palette = {Palette::kSun, Palette::kSea, Palette::kLeaf, Palette::kCream, Palette::kPlum},
-            .spread = 70,
-            .area = {2, 0, 0},
-            .gravity = {0, -7, 0},
-            .drag = 2.5F})
-        ->setOrder(Order::kAbove);
+    return particles(
+        camera.child("Confetti").at({0, -1.4F, 10}), Order::kAbove,
+        {.sprite = art::confetti,
+         .lifetime = {0.7F, 1.1F},
+         .speed = {4, 13},
+         .size = {0.14F, 0.24F},
+         .angle = {0, 180},
+         .spin = {-500, 500},
+         .palette = {Palette::kSun, Palette::kSea, Palette::kLeaf, Palette::kCream, Palette::kPlum},
+         .spread = 70,
+         .area = {2, 0, 0},
+         .gravity = {0, -7, 0},
+         .drag = 2.5F});
 }
 
 void announcer(Node& root, ControllerBowling& match, Node& camera) {

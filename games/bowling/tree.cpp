@@ -6,15 +6,13 @@
 #include "app/shell/Controller.h"
 #include "games/bowling/Dolly.h"
 #include "games/bowling/entry.h"
-#include "games/bowling/lane.h"
-#include "games/bowling/pieces.h"
+#include "games/bowling/layout.h"
+#include "games/bowling/parts.h"
 
 namespace brenvale::bowling {
 namespace {
 
 constexpr float kPitch = 32;
-/// What the camera keeps whole, one unit in front of it.
-constexpr Vec2 kField{0.6F, 1.066F};
 constexpr float kDollyReach = 15;
 constexpr Vec3 kStepAside{3, 0, 0};
 constexpr float kTurnToLane = -8;
@@ -51,16 +49,15 @@ void throwing(ControllerBowling& match) {
 }
 
 void markers(Node& root, ControllerBowling& match) {
-    const auto marker = [&root](Vec3 place) -> Node& { return root.child("Marker").at(place); };
     // Where a ball has dropped right into the gutter.
     const float gutter = kHalfBay - kBallRadius - 0.13F;
-    match.posizionePallaIniziale = marker({0, kBallRadius, 0});
-    match.lineaLancio = marker({0, 0, kThrowLine});
-    match.lineaFineLancio = marker({0, 0, kEndLine});
-    match.fugaSinistra = marker({-gutter, 0, 0});
-    match.fugaDestra = marker({gutter, 0, 0});
-    match.miraCorrettaCPU = marker({kPocket, kBallRadius, kHeadPin});
-    match.miraSbagliataCPU = marker({kWidestMiss, 0, kHeadPin});
+    match.posizionePallaIniziale = marker(root, {0, kBallRadius, 0});
+    match.lineaLancio = marker(root, {0, 0, kThrowLine});
+    match.lineaFineLancio = marker(root, {0, 0, kEndLine});
+    match.fugaSinistra = marker(root, {-gutter, 0, 0});
+    match.fugaDestra = marker(root, {gutter, 0, 0});
+    match.miraCorrettaCPU = marker(root, {kPocket, kBallRadius, kHeadPin});
+    match.miraSbagliataCPU = marker(root, {kWidestMiss, 0, kHeadPin});
 }
 
 /// A second person sees the same picture upside down, so the pivot only rolls about the line of sight. With
@@ -99,7 +96,7 @@ void tree(Node& root) {
     markers(root, match);
     touch(root, match);
     laneColliders(root);
-    alley(root, match);
+    scenery(root, match);
     ball(root, match);
     pins(root, match);
     show(root, match, view(root, match));

@@ -1,9 +1,10 @@
-#include "VelmoFramework/Scripts/interface/Transizione.h"
 #include "app/content/Palette.h"
 #include "app/content/kit/DropShadow.h"
+#include "app/content/kit/particles.h"
+#include "app/content/kit/popping.h"
 #include "app/content/kit/stage.h"
 #include "games/chess/Content.h"
-#include "games/chess/PieceActor.h"
+#include "games/chess/PieceLook.h"
 #include "games/chess/parts.h"
 
 namespace brenvale::chess {
@@ -12,14 +13,6 @@ namespace {
 constexpr int kImageOrder = PezzoScacchi::kOrdineARiposo;
 /// The share of the rules' shadow offset that shows.
 constexpr float kShadowReach = 0.5F;
-
-void popsInAndOut(Node& image) {
-    Transizione& pop = *image.add<Transizione>();
-    pop.animazioneEntrata.SCALA = true;
-    pop.animazioneEntrata.scala.parametri = {0, 0.35F, CurvaAnimazione::BackOut()};
-    pop.animazioneUscita.SCALA = true;
-    pop.animazioneUscita.scala.parametri = {0, 0.25F, CurvaAnimazione::BackIn()};
-}
 
 /// The rules push the shadow to the left. Its holder is a mirror, so it falls to the right like all others.
 Ref<SpriteRenderer> shadow(Node& image) {
@@ -31,54 +24,55 @@ Ref<SpriteRenderer> shadow(Node& image) {
     return shadow;
 }
 
-void dress(PieceActor& actor, Node& image) {
-    actor.costumes = {{{art::pawnTrim, {0, 0.13F}},
-                       {art::rookTrim, {0, 0.0F}},
-                       {art::knightTrim, {-0.03F, 0.16F}, false},
-                       {art::bishopTrim, {0, 0.07F}},
-                       {art::queenTrim, {0, 0.03F}},
-                       {art::kingTrim, {0, 0.05F}, false}}};
-    actor.trim = picture(image, art::pawnTrim, kImageOrder);
-    actor.face = image.child("Face");
-    actor.eyes = picture(*actor.face, art::eyes, kImageOrder);
-    actor.pupils = picture(actor.eyes->node(), art::pupils, kImageOrder);
-    actor.mouth = picture(*actor.face, art::smile, kImageOrder, {0, -0.11F});
-    actor.smile = art::smile;
-    actor.gasp = art::gasp;
+void dress(PieceLook& look, Node& image) {
+    look.costumes = {{{art::pawnTrim, {0, 0.13F}},
+                      {art::rookTrim, {0, 0.0F}},
+                      {art::knightTrim, {-0.03F, 0.16F}, false},
+                      {art::bishopTrim, {0, 0.07F}},
+                      {art::queenTrim, {0, 0.03F}},
+                      {art::kingTrim, {0, 0.05F}, false}}};
+    look.trim = picture(image, art::pawnTrim, kImageOrder);
+    look.face = image.child("Face");
+    look.eyes = picture(*look.face, art::eyes, kImageOrder);
+    look.pupils = picture(look.eyes->node(), art::pupils, kImageOrder);
+    look.mouth = picture(*look.face, art::smile, kImageOrder, {0, -0.11F});
+    look.smile = art::smile;
+    look.gasp = art::gasp;
 }
 
-void effects(PieceActor& actor, Node& root) {
-    actor.spotlight = picture(root, art::spotlight, Order::kShadow - 1)->node().hidden();
-    actor.dust = root.child("Dust").add<ParticleEmitter>(ParticleStyle{.burst = 10,
-                                                                       .lifetime = {0.25F, 0.4F},
-                                                                       .speed = {1.8F, 2.6F},
-                                                                       .size = {0.16F, 0.26F},
-                                                                       .drag = 3,
-                                                                       .endScale = 0.3F});
-    actor.promotionStars = root.child("Stars").add<ParticleEmitter>(ParticleStyle{.sprite = art::star,
-                                                                                  .rate = 30,
-                                                                                  .burst = 8,
-                                                                                  .duration = 0.4F,
-                                                                                  .size = {0.25F, 0.45F},
-                                                                                  .spin = {-300, 300},
-                                                                                  .drag = 2});
-    actor.promotionStars->setOrder(kImageOrder - 1);
+void effects(PieceLook& look, Node& root) {
+    look.spotlight = picture(root, art::spotlight, Order::kShadow - 1)->node().hidden();
+    look.dust = particles(root.child("Dust"), Order::kPiece,
+                          {.burst = 10,
+                           .lifetime = {0.25F, 0.4F},
+                           .speed = {1.8F, 2.6F},
+                           .size = {0.16F, 0.26F},
+                           .drag = 3,
+                           .endScale = 0.3F});
+    look.promotionStars = particles(root.child("Stars"), kImageOrder - 1,
+                                    {.sprite = art::star,
+                                     .rate = 30,
+                                     .burst = 8,
+                                     .duration = 0.4F,
+                                     .size = {0.25F, 0.45F},
+                                     .spin = {-300, 300},
+                                     .drag = 2});
 }
 
 }  // namespace
 
 void piece(Node& root) {
     const Ref<PezzoScacchi> piece = root.add<PezzoScacchi>();
-    PieceActor& actor = *root.add<PieceActor>();
-    actor.piece = piece;
-    actor.body = root.child("Body");
+    PieceLook& look = *root.add<PieceLook>();
+    look.piece = piece;
+    look.body = root.child("Body");
 
-    piece->spriteRenderer = picture(*actor.body, art::pawn, kImageOrder);
+    piece->spriteRenderer = picture(*look.body, art::pawn, kImageOrder);
     Node& image = piece->spriteRenderer->node();
-    popsInAndOut(image);
+    popping(image, {.secondsIn = 0.35F, .secondsOut = 0.25F, .springsIn = true, .springsOut = true});
     piece->spriteRendererOmbra = shadow(image);
-    dress(actor, image);
-    effects(actor, root);
+    dress(look, image);
+    effects(look, root);
 }
 
 }  // namespace brenvale::chess

@@ -1,12 +1,13 @@
 #include <array>
 #include <span>
 
+#include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingGroup.h"
 #include "games/dance/Content.h"
-#include "games/dance/disco.h"
+#include "games/dance/layout.h"
+#include "games/dance/parts.h"
 
 namespace brenvale::dance {
 
@@ -160,14 +161,14 @@ Clip moves(const Rig& rig, std::string name, std::span<const Pose> poses, float 
 }
 
 Action pulp(Node& face) {
-    const Ref<ParticleEmitter> drops = face.add<ParticleEmitter>(ParticleStyle{.sprite = art::pulp,
-                                                                               .burst = 9,
-                                                                               .speed = {4, 9},
-                                                                               .size = {0.3F, 0.55F},
-                                                                               .angle = {0, 360},
-                                                                               .drag = 4,
-                                                                               .endScale = 0.5F});
-    drops->setOrder(Order::kAbove);
+    const Ref<ParticleEmitter> drops = particles(face, Order::kAbove,
+                                                 {.sprite = art::pulp,
+                                                  .burst = 9,
+                                                  .speed = {4, 9},
+                                                  .size = {0.3F, 0.55F},
+                                                  .angle = {0, 360},
+                                                  .drag = 4,
+                                                  .endScale = 0.5F});
     return callback(drops, &ParticleEmitter::play);
 }
 

@@ -2,12 +2,13 @@
 #include <cmath>
 
 #include "app/content/kit/loops.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/render/ParticleEmitter.h"
 #include "games/dance/Content.h"
-#include "games/dance/disco.h"
+#include "games/dance/layout.h"
+#include "games/dance/parts.h"
 
 namespace brenvale::dance {
 
@@ -53,16 +54,16 @@ void mirrorBall(Node& root) {
         picture(spots, art::spot, Order::kGround - 1, place);
     }
     Node& ball = picture(root, art::mirrorBall)->node();
-    ball.add<ParticleEmitter>(ParticleStyle{.sprite = art::sparkle,
-                                            .rate = 7,
-                                            .loops = true,
-                                            .playsOnEnable = true,
-                                            .speed = 0,
-                                            .size = {0.6F, 1.1F},
-                                            .spin = {-60, 60},
-                                            .radius = 1.2F,
-                                            .endScale = 0.2F})
-        ->setOrder(Order::kPiece + 1);
+    particles(ball, Order::kPiece + 1,
+              {.sprite = art::sparkle,
+               .rate = 7,
+               .loops = true,
+               .playsOnEnable = true,
+               .speed = 0,
+               .size = {0.6F, 1.1F},
+               .spin = {-60, 60},
+               .radius = 1.2F,
+               .endScale = 0.2F});
     loop(spots, Clip("Turn", kTurnSeconds).turn(spots, {{0, 0}, {kTurnSeconds, 360}}, Ease::Linear));
 }
 

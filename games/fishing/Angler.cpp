@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
+#include "app/content/kit/loops.h"
 #include "games/fishing/Content.h"
-#include "games/fishing/lagoon.h"
+#include "games/fishing/layout.h"
 
 namespace brenvale::fishing {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr float kJoySeconds = 0.7F;
 constexpr float kHopHeight = 0.35F;
 constexpr float kBlinkEvery = 3.1F;
-constexpr float kBlinkSeconds = 0.13F;
 constexpr float kCrankSpeed = -900;  // Degrees a second.
 constexpr float kEaseRate = 14;
 constexpr float kTrottingSpeed = 3;
@@ -64,7 +64,7 @@ Sprite Angler::expression() const {
     if (rod->isShocking) return art::faceShocked;
     if (joyLeft_ > 0) return art::faceHappy;
     if (isWinding()) return art::faceKeen;
-    return repeat(clock_, kBlinkEvery) < kBlinkSeconds ? art::faceBlink : art::faceCalm;
+    return isBlinking(clock_, kBlinkEvery) ? art::faceBlink : art::faceCalm;
 }
 
 void Angler::pose(float walkingSpeed) {

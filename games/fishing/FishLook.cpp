@@ -6,7 +6,7 @@
 #include "app/content/kit/sides.h"
 #include "engine/render/SortingGroup.h"
 #include "games/fishing/Content.h"
-#include "games/fishing/lagoon.h"
+#include "games/fishing/layout.h"
 
 namespace brenvale::fishing {
 namespace {

@@ -1,6 +1,6 @@
 #include "games/fishing/RodHint.h"
 
-#include "games/fishing/lagoon.h"
+#include "games/fishing/layout.h"
 
 namespace brenvale::fishing {
 

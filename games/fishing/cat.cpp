@@ -1,10 +1,12 @@
 #include "app/content/Content.h"
 #include "app/content/kit/loops.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "games/fishing/Angler.h"
 #include "games/fishing/Content.h"
-#include "games/fishing/lagoon.h"
+#include "games/fishing/layout.h"
+#include "games/fishing/parts.h"
 
 namespace brenvale::fishing {
 namespace {
@@ -40,16 +42,14 @@ void tackle(Node& node, Angler& angler, Giocatore side) {
 }
 
 Ref<ParticleEmitter> stars(Node& node) {
-    return node.child("Stars")
-        .at(kFeet + Vec3{0, 2})
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::sparkle,
-                                            .burst = 8,
-                                            .speed = {5, 8},
-                                            .size = {0.4F, 0.65F},
-                                            .spin = {-200, 200},
-                                            .drag = 3.5F,
-                                            .endScale = 0.5F})
-        ->setOrder(Depth::kAngler - 1);
+    return particles(node.child("Stars").at(kFeet + Vec3{0, 2}), Depth::kAngler - 1,
+                     {.sprite = art::sparkle,
+                      .burst = 8,
+                      .speed = {5, 8},
+                      .size = {0.4F, 0.65F},
+                      .spin = {-200, 200},
+                      .drag = 3.5F,
+                      .endScale = 0.5F});
 }
 
 }  // namespace

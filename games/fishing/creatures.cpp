@@ -1,6 +1,7 @@
 #include "app/content/Palette.h"
-#include "app/content/kit/DropShadow.h"
 #include "app/content/kit/loops.h"
+#include "app/content/kit/particles.h"
+#include "app/content/kit/shadows.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/render/SortingGroup.h"
@@ -8,7 +9,8 @@
 #include "games/fishing/FishLook.h"
 #include "games/fishing/Medusa.h"
 #include "games/fishing/effects.h"
-#include "games/fishing/lagoon.h"
+#include "games/fishing/layout.h"
+#include "games/fishing/parts.h"
 
 namespace brenvale::fishing {
 namespace {
@@ -22,7 +24,7 @@ constexpr float kStrokeSeconds = 1.25F;
 constexpr Color kJellyPink = Color::hex(0xE7A6E8);
 
 Ref<CircleCollider2D> swimmer(Node& node, float radius, Sprite shadow) {
-    picture(node, shadow, Order::kShadow)->node().add<DropShadow>(kShadowOnTheBed);
+    shapedShadow(node, shadow, kShadowOnTheBed);
     node.add<Body2D>()->setKinematic();
     const Ref<CircleCollider2D> collider = node.add<CircleCollider2D>(radius);
     collider->setTrigger();
@@ -30,9 +32,7 @@ Ref<CircleCollider2D> swimmer(Node& node, float radius, Sprite shadow) {
 }
 
 Ref<Pendolo> wiggle(Node& node, float degrees, float cyclesPerSecond) {
-    const Ref<Pendolo> pendulum = node.add<Pendolo>();
-    pendulum->angolo = degrees;
-    pendulum->velocita = cyclesPerSecond;
+    const Ref<Pendolo> pendulum = swing(node, degrees, cyclesPerSecond);
     pendulum->timeIndipendent = false;
     return pendulum;
 }
@@ -94,31 +94,28 @@ void swimming(Node& node, Medusa& jelly) {
 }
 
 Ref<ParticleEmitter> bubbles(Node& node) {
-    return node.child("Bubbles")
-        .at({0, -0.6F})
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::bubble,
-                                            .burst = 7,
-                                            .lifetime = {0.7F, 1.2F},
-                                            .size = {0.2F, 0.45F},
-                                            .direction = Vec3::down(),
-                                            .spread = 45,
-                                            .drag = 2})
-        ->setOrder(Depth::kJellyfish - 2);
+    return particles(node.child("Bubbles").at({0, -0.6F}), Depth::kJellyfish - 2,
+                     {.sprite = art::bubble,
+                      .burst = 7,
+                      .lifetime = {0.7F, 1.2F},
+                      .size = {0.2F, 0.45F},
+                      .direction = Vec3::down(),
+                      .spread = 45,
+                      .drag = 2});
 }
 
 /// Tells a newcomer that it stings.
 void crackle(Node& node) {
-    node.child("Crackle")
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::bolt,
-                                            .rate = 5,
-                                            .loops = true,
-                                            .playsOnEnable = true,
-                                            .lifetime = 0.45F,
-                                            .speed = 3,
-                                            .size = 0.4F,
-                                            .alignsToMotion = true,
-                                            .followsNode = true})
-        ->setOrder(Depth::kJellyfish - 2);
+    particles(node.child("Crackle"), Depth::kJellyfish - 2,
+              {.sprite = art::bolt,
+               .rate = 5,
+               .loops = true,
+               .playsOnEnable = true,
+               .lifetime = 0.45F,
+               .speed = 3,
+               .size = 0.4F,
+               .alignsToMotion = true,
+               .followsNode = true});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "VelmoFramework/Scripts/tween/CurvaAnimazione.h"
 #include "app/content/kit/loops.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
 #include "app/shell/Controller.h"
@@ -11,7 +13,8 @@
 #include "games/fishing/Content.h"
 #include "games/fishing/RodHint.h"
 #include "games/fishing/effects.h"
-#include "games/fishing/lagoon.h"
+#include "games/fishing/layout.h"
+#include "games/fishing/parts.h"
 
 namespace brenvale::fishing {
 namespace {
@@ -21,31 +24,29 @@ constexpr float kNetDepth = 3;
 constexpr Vec2 kHintPlace{3.4F, -9.2F};
 
 Ref<ParticleEmitter> sparks(Node& hook) {
-    return hook.child("Sparks")
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::bolt,
-                                            .rate = 22,
-                                            .burst = 8,
-                                            .duration = 0.8F,
-                                            .lifetime = {0.2F, 0.35F},
-                                            .speed = {5, 7},
-                                            .size = {0.6F, 0.9F},
-                                            .alignsToMotion = true})
-        ->setOrder(Depth::kHook + 3);
+    return particles(hook.child("Sparks"), Depth::kHook + 3,
+                     {.sprite = art::bolt,
+                      .rate = 22,
+                      .burst = 8,
+                      .duration = 0.8F,
+                      .lifetime = {0.2F, 0.35F},
+                      .speed = {5, 7},
+                      .size = {0.6F, 0.9F},
+                      .alignsToMotion = true});
 }
 
 Ref<ParticleEmitter> wake(Node& hook) {
-    return hook.child("Wake")
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::ring,
-                                            .rate = 5,
-                                            .loops = true,
-                                            .playsOnEnable = true,
-                                            .lifetime = 0.7F,
-                                            .speed = 0,
-                                            .size = 0.7F,
-                                            .startColor = Color::white().withAlpha(0.6F),
-                                            .endScale = 2.4F,
-                                            .fadeOut = 0.9F})
-        ->setOrder(Depth::kRipples);
+    return particles(hook.child("Wake"), Depth::kRipples,
+                     {.sprite = art::ring,
+                      .rate = 5,
+                      .loops = true,
+                      .playsOnEnable = true,
+                      .lifetime = 0.7F,
+                      .speed = 0,
+                      .size = 0.7F,
+                      .startColor = Color::white().withAlpha(0.6F),
+                      .endScale = 2.4F,
+                      .fadeOut = 0.9F});
 }
 
 void hook(CannaDaPesca& rod) {
@@ -108,9 +109,8 @@ void hint(Node& parent, CannaDaPesca& rod) {
 /// A side's whole half of the screen works its rod. A swipe counts only if it ends there too, so a person who
 /// plays alone has all of the screen.
 Touchable& reach(Node& parent, Giocatore side) {
-    const Vec2 view = widestView(kField);
-    if (Controller::Instance()->CPU) return *touchArea2D(parent, {}, view);
-    return *touchArea2D(parent, forSide(side, {0, -view.y / 4}), {view.x, view.y / 2});
+    if (Controller::Instance()->CPU) return *touchArea2D(parent, {}, widestView(kField));
+    return *touchArea2D(parent, halfOf(kField, side));
 }
 
 Node& controls(Node& root, Ref<CannaDaPesca> rod) {
@@ -128,8 +128,8 @@ Node& controls(Node& root, Ref<CannaDaPesca> rod) {
 
 void sounds(CannaDaPesca& rod) {
     rod.suonoShock = sound::shock;
-    rod.suonoLancio.assign(sound::cast.begin(), sound::cast.end());
-    rod.suonoSplash.assign(sound::plop.begin(), sound::plop.end());
+    rod.suonoLancio = anyOf(sound::cast);
+    rod.suonoSplash = anyOf(sound::plop);
     rod.audioMulinello = silentLoop(rod.node(), sound::reel);
     rod.audioMulinello->setPitch(bySide(rod.giocatore, 1.F, 0.87F));
 }

@@ -1,12 +1,13 @@
 #include "app/content/kit/loops.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/ParticleEmitter.h"
 #include "games/fishing/Content.h"
 #include "games/fishing/Mare.h"
-#include "games/fishing/lagoon.h"
+#include "games/fishing/layout.h"
+#include "games/fishing/parts.h"
 
 namespace brenvale::fishing {
 namespace {
@@ -32,21 +33,20 @@ void water(Node& root) {
 }
 
 void glints(Node& root) {
-    root.child("Glints")
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::wavelet,
-                                            .rate = 5,
-                                            .burst = 8,
-                                            .loops = true,
-                                            .playsOnEnable = true,
-                                            .lifetime = {1.5F, 2.5F},
-                                            .speed = 0.3F,
-                                            .size = {0.3F, 0.4F},
-                                            .direction = Vec3::right(),
-                                            .spread = 0,
-                                            .area = Vec2{kWater.x, 2 * kNetLine},
-                                            .endScale = 3.5F,
-                                            .fadeOut = 0.7F})
-        ->setOrder(Depth::kRipples);
+    particles(root.child("Glints"), Depth::kRipples,
+              {.sprite = art::wavelet,
+               .rate = 5,
+               .burst = 8,
+               .loops = true,
+               .playsOnEnable = true,
+               .lifetime = {1.5F, 2.5F},
+               .speed = 0.3F,
+               .size = {0.3F, 0.4F},
+               .direction = Vec3::right(),
+               .spread = 0,
+               .area = Vec2{kWater.x, 2 * kNetLine},
+               .endScale = 3.5F,
+               .fadeOut = 0.7F});
 }
 
 void crab(Node& shore) {

@@ -1,9 +1,11 @@
 #include "app/content/Palette.h"
+#include "app/content/kit/poolOf.h"
 #include "app/content/kit/stage.h"
 #include "games/fishing/CannaDaPesca.h"
 #include "games/fishing/Medusa.h"
 #include "games/fishing/entry.h"
-#include "games/fishing/lagoon.h"
+#include "games/fishing/layout.h"
+#include "games/fishing/parts.h"
 
 namespace brenvale::fishing {
 namespace {
@@ -12,15 +14,6 @@ constexpr int kWinningScore = 15;
 constexpr float kEdge = 9.3F;  // Out of sight on the widest screen.
 /// Few enough that a hook left lying in the stream cannot gather a whole match.
 constexpr int kMostFish = 7;
-
-Ref<PoolSystem> shoal(Node& root, Ref<ControllerFishing> match) {
-    Node& node = root.child("Shoal");
-    node.child("Fish", [match](Node& copy) { fish(copy, *match); }).hidden();
-    const Ref<PoolSystem> pool = node.add<PoolSystem>();
-    pool->numeroOggetti = kMostFish;
-    pool->canExpand = false;
-    return pool;
-}
 
 }  // namespace
 
@@ -40,7 +33,9 @@ void tree(Node& root) {
     scenery(root);
     match.cannaRossa = rod(root, match, Giocatore::ROSSO);
     match.cannaBlu = rod(root, match, Giocatore::BLU);
-    match.poolPesci = shoal(root, match);
+    match.poolPesci =
+        poolOf(root, "Fish", [match = Ref(match)](Node& copy) { fish(copy, *match); }, kMostFish);
+    match.poolPesci->canExpand = false;
     match.medusa = jellyfish(root, match.spawnPesciDestra);
 }
 

@@ -1,13 +1,13 @@
 #include <cmath>
 
-#include "app/content/kit/DropShadow.h"
 #include "app/content/kit/loops.h"
+#include "app/content/kit/shadows.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/render/SortingGroup.h"
 #include "games/paint/Content.h"
 #include "games/paint/Pace.h"
-#include "games/paint/room.h"
+#include "games/paint/parts.h"
 
 namespace brenvale::paint {
 namespace {
@@ -83,7 +83,7 @@ void mouse(RulloPittura& roller, Node& node) {
 }  // namespace
 
 void dress(RulloPittura& roller, Node& figure) {
-    picture(figure, art::shadow, Order::kShadow)->node().add<DropShadow>(Vec3{0.07F, -0.14F});
+    shapedShadow(figure, art::shadow, {0.07F, -0.14F});
     Node& pictures = figure.child("Painter");
     pictures.add<SortingGroup>(Order::kPiece);
     nap(roller, pictures.child("Tool"));

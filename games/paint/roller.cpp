@@ -1,11 +1,14 @@
+#include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "app/game-parts/SuonoInBaseAVelocita.h"
 #include "app/game-parts/SuonoOnCollision.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "games/paint/Content.h"
 #include "games/paint/Dabs.h"
-#include "games/paint/room.h"
+#include "games/paint/layout.h"
+#include "games/paint/parts.h"
 
 namespace brenvale::paint {
 namespace {
@@ -41,25 +44,23 @@ void voice(RulloPittura& roller) {
     rolling.modificatorePitch = 0.5F;
 
     SuonoOnCollision& bumps = *node.add<SuonoOnCollision>();
-    bumps.suoni.assign(sound::bump.begin(), sound::bump.end());
+    bumps.suoni = anyOf(sound::bump);
     bumps.sogliaRumore = 2;
     bumps.randomPitch = 0.08F;
 }
 
 Ref<ParticleEmitter> sparks(Node& figure) {
-    return figure.child("Sparks")
-        .at({0, -0.5F})
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::spark,
-                                            .rate = 34,
-                                            .loops = true,
-                                            .lifetime = {0.3F, 0.5F},
-                                            .speed = {0.5F, 2},
-                                            .size = {0.35F, 0.6F},
-                                            .spin = {-300, 300},
-                                            .area = {1.8F, 0.2F, 0},
-                                            .endScale = 0.2F,
-                                            .fadeOut = 0.2F})
-        ->setOrder(Order::kShadow + 3);
+    return particles(figure.child("Sparks").at({0, -0.5F}), Order::kShadow + 3,
+                     {.sprite = art::spark,
+                      .rate = 34,
+                      .loops = true,
+                      .lifetime = {0.3F, 0.5F},
+                      .speed = {0.5F, 2},
+                      .size = {0.35F, 0.6F},
+                      .spin = {-300, 300},
+                      .area = {1.8F, 0.2F, 0},
+                      .endScale = 0.2F,
+                      .fadeOut = 0.2F});
 }
 
 /// The canvas keeps every frame of these: a swelling blot, lobes and streaks that dwindle as they fly, and
@@ -84,24 +85,23 @@ void blot(Node& bomb, Color color) {
     for (ParticleStyle style : layers) {
         style.startColor = color;
         style.fadeOut = 0;
-        bomb.child("Blot").onLayer(kPaintLayer).add<ParticleEmitter>(style);
+        particles(bomb.child("Blot").onLayer(kPaintLayer), Order::kPiece, style);
     }
 }
 
 Ref<ParticleEmitter> bomb(Node& roller, Giocatore side) {
     Node& node = roller.child("Bomb");
     blot(node, colorOf(side));
-    return node
-        .add<ParticleEmitter>(ParticleStyle{.sprite = bySide(side, art::dropRed, art::dropBlue),
-                                            .burst = 22,
-                                            .lifetime = {0.35F, 0.6F},
-                                            .speed = {9, 18},
-                                            .size = {0.35F, 0.7F},
-                                            .drag = 4,
-                                            .endScale = 0.5F,
-                                            .fadeOut = 0.2F,
-                                            .alignsToMotion = true})
-        ->setOrder(Order::kAbove);
+    return particles(node, Order::kAbove,
+                     {.sprite = bySide(side, art::dropRed, art::dropBlue),
+                      .burst = 22,
+                      .lifetime = {0.35F, 0.6F},
+                      .speed = {9, 18},
+                      .size = {0.35F, 0.7F},
+                      .drag = 4,
+                      .endScale = 0.5F,
+                      .fadeOut = 0.2F,
+                      .alignsToMotion = true});
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ Ref<RulloPittura> roller(Node& root, ControllerPittura& match, Giocatore side) {
 
     roller.meshRullo = node.child("Heading").setLocalRotation(
         Quat::lookRotation(forSide(side, Vec2::up()), -Vec3::forward()));
-    Node& figure = roller.meshRullo->child("Figure").turned({90, 0, 0});
+    Node& figure = roller.meshRullo->child("Figure").turned(kLyingFlat);
     figure.child("Dabs")
         .onLayer(kPaintLayer)
         .add<Dabs>(bySide(side, art::dabRed, art::dabBlue), IsRosso(side));

@@ -1,22 +1,16 @@
 #include "app/content/kit/loops.h"
+#include "app/content/kit/particles.h"
+#include "app/content/kit/props.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "games/paint/Content.h"
-#include "games/paint/Timers.h"
-#include "games/paint/room.h"
+#include "games/paint/layout.h"
+#include "games/paint/parts.h"
 
 namespace brenvale::paint {
 namespace {
 
 constexpr int kBoards = 9;
-constexpr Vec2 kTimerPlace{0.3F, -8.95F};
-constexpr float kDialFontSize = 0.85F;
-
-struct Prop {
-    Sprite sprite;
-    Vec2 place;
-    float degrees = 0;
-};
 
 /// Each is laid twice, once for either end of the room.
 void clutter(Node& root, Giocatore side) {
@@ -41,10 +35,9 @@ void clutter(Node& root, Giocatore side) {
         {art::ladder, {7, -3.9F}, -3},
         {bySide(side, art::tapeRoll, art::cheese), {-6.7F, -4.2F}},
     };
-    for (const Prop& prop : props) {
-        picture(root, prop.sprite, Order::kGround - 1, forSide(side, prop.place))
-            ->node()
-            .turned(prop.degrees + uprightFor(side));
+    for (Prop prop : props) {
+        prop.degrees += uprightFor(side);
+        putProp(root, side, Order::kGround - 1, prop);
     }
 }
 
@@ -53,19 +46,17 @@ void sleepingCat(Node& root, Vec2 place) {
     Node& cat = picture(root, art::cat, Order::kGround + 3, place)->node();
     loop(cat, Clip("Breathe", kBreath)
                   .squash(cat, {{0, {1, 1}}, {kBreath / 2, {1.02F, 1.06F}}, {kBreath, {1, 1}}}));
-    cat.child("Snores")
-        .at({0.9F, 0.3F})
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::snore,
-                                            .rate = 0.9F,
-                                            .loops = true,
-                                            .playsOnEnable = true,
-                                            .lifetime = 1.8F,
-                                            .speed = 0.45F,
-                                            .size = 0.2F,
-                                            .direction = {0.5F, 1, 0},
-                                            .spread = 10,
-                                            .endScale = 2.2F})
-        ->setOrder(Order::kGround + 4);
+    particles(cat.child("Snores").at({0.9F, 0.3F}), Order::kGround + 4,
+              {.sprite = art::snore,
+               .rate = 0.9F,
+               .loops = true,
+               .playsOnEnable = true,
+               .lifetime = 1.8F,
+               .speed = 0.45F,
+               .size = 0.2F,
+               .direction = {0.5F, 1, 0},
+               .spread = 10,
+               .endScale = 2.2F});
 }
 
 /// They lie over the paint, so that the boards still show through it.
@@ -76,20 +67,6 @@ void gapsBetweenBoards(Node& root) {
     }
 }
 
-/// They lie on the floor, where they hide neither a roller nor a power-up.
-Ref<WorldText> digits(Node& parent, Vec2 place) {
-    return parent.child("Digits")
-        .at(place)
-        .add<WorldText>("", kDialFontSize)
-        ->setColor(Palette::kInk)
-        .setOrder(Order::kGround + 5);
-}
-
-Ref<WorldText> kitchenTimer(Node& root, Giocatore side) {
-    Node& node = picture(root, art::timer, Order::kGround + 3, forSide(side, kTimerPlace))->node();
-    return digits(node.turned(uprightFor(side)), {});
-}
-
 }  // namespace
 
 void scenery(Node& root) {
@@ -98,16 +75,6 @@ void scenery(Node& root) {
     gapsBetweenBoards(root);
     sleepingCat(root, {-2.3F, -9});
     picture(root, art::tray, Order::kGround - 1, {2.3F, 8.98F})->node().turned(-4);
-}
-
-void timers(Node& root, ControllerPittura& match) {
-    match.scrittaSecondi = digits(root, kTimerPlace);
-    Timers& timers = *root.child("Timers").add<Timers>();
-    timers.match = match;
-    timers.redDial = kitchenTimer(root, Giocatore::ROSSO);
-    timers.blueDial = kitchenTimer(root, Giocatore::BLU);
-    timers.tick = sound::tick;
-    timers.bell = sound::bell;
 }
 
 }  // namespace brenvale::paint

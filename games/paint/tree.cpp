@@ -1,19 +1,20 @@
 #include <algorithm>
 
-#include "VelmoFramework/Scripts/interface/Transizione.h"
+#include "app/content/Palette.h"
 #include "app/content/kit/loops.h"
+#include "app/content/kit/popping.h"
 #include "app/content/kit/screenJoystick.h"
-#include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
+#include "app/content/kit/walls.h"
 #include "engine/input/Screen.h"
 #include "engine/physics2d/CircleCollider2D.h"
-#include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "games/paint/Content.h"
 #include "games/paint/PitturaPowerUp.h"
 #include "games/paint/entry.h"
-#include "games/paint/room.h"
+#include "games/paint/layout.h"
+#include "games/paint/parts.h"
 
 namespace brenvale::paint {
 namespace {
@@ -63,11 +64,7 @@ Ref<SpriteRenderer> badge(Node& powerUp) {
 Ref<PitturaPowerUp> powerUp(Node& root, ControllerPittura& match) {
     Node& node = root.child("Power-up").hidden();
     node.add<CircleCollider2D>(kPowerUpRadius)->setTrigger();
-    Transizione& pop = *node.add<Transizione>();
-    pop.timeIndipendent = false;
-    pop.animazioneEntrata.SCALA = true;
-    pop.animazioneEntrata.scala.parametri = {0, 0.35F, CurvaAnimazione::BackOut()};
-    pop.animazioneUscita.SCALA = true;
+    popping(node, {.secondsIn = 0.35F, .springsIn = true, .realTime = false});
 
     PitturaPowerUp& powerUp = *node.add<PitturaPowerUp>();
     powerUp.controller = match;
@@ -108,8 +105,7 @@ void tree(Node& root) {
     camera2D(root, kField, kDustSheet)->setLayerMask(~LayerMask(kPaintLayer));
     scenery(root);
     timers(root, match);
-    root.child("Bounds").add<EdgeCollider2D>(
-        roundedRectangle(kFloor + Vec2::one() * kOverrun * 2, kCornerRadius), EdgeCollider2D::Ends::Loop);
+    wallRound(root.child("Bounds"), roundedRectangle(kFloor + Vec2::one() * kOverrun * 2, kCornerRadius));
     match.scriptCheDisegna = canvas(root);
     match.powerUp = powerUp(root, match);
     match.rulloRosso = player(root, match, Giocatore::ROSSO);

@@ -1,32 +1,23 @@
 #include "app/content/Content.h"
 #include "app/content/kit/loops.h"
+#include "app/content/kit/popping.h"
 #include "app/content/kit/stage.h"
 #include "games/penguins/Content.h"
 #include "games/penguins/PescePinguni.h"
 #include "games/penguins/Pinguino.h"
-#include "games/penguins/floe.h"
+#include "games/penguins/parts.h"
 
 namespace brenvale::penguins {
 namespace {
 
 constexpr float kFishRadius = 0.75F;
 
-Ref<Transizione> comingAndGoing(Node& node) {
-    const Ref<Transizione> transition = node.add<Transizione>();
-    transition->timeIndipendent = false;
-    transition->onEnabled = true;  // An eaten fish goes back to the pool at no size.
-    transition->animazioneEntrata.SCALA = true;
-    transition->animazioneUscita.SCALA = true;
-    transition->animazioneUscita.scala.parametri.durata = 0.12F;
-    return transition;
-}
-
 }  // namespace
 
 void fish(Node& node) {
     node.tagged(kFishTag).add<CircleCollider2D>(kFishRadius)->setTrigger();
     PescePinguni& fish = *node.add<PescePinguni>();
-    fish.transizione = comingAndGoing(node);
+    fish.transizione = popping(node, {.secondsOut = 0.12F, .onEnable = true, .realTime = false});
     fish.ombra = node.child("Shadow").at({0.15F, -0.3F});
     picture(*fish.ombra, shared::art::roundShadow, Order::kShadow)->node().scaled({1.15F, 0.8F, 1});
 

@@ -1,11 +1,13 @@
 #include "app/content/Content.h"
-#include "app/content/kit/loops.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/screenJoystick.h"
 #include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "games/penguins/Cheer.h"
 #include "games/penguins/Content.h"
-#include "games/penguins/floe.h"
+#include "games/penguins/layout.h"
+#include "games/penguins/parts.h"
 
 namespace brenvale::penguins {
 namespace {
@@ -35,10 +37,10 @@ void voice(Pinguino& penguin) {
     penguin.audioCamminata = silentLoop(penguin.node().child("Sound"), sound::waddle);
     penguin.audioCamminata->setPitch(bySide(penguin.giocatore, 0.97F, 1.04F));
     penguin.audioScivolata = silentLoop(penguin.node().child("Sound"), sound::slide);
-    penguin.suoniRimbalzo.assign(sound::bump.begin(), sound::bump.end());
-    penguin.suoniPescePreso.assign(sound::gulp.begin(), sound::gulp.end());
-    penguin.suoniCaduta.assign(sound::fall.begin(), sound::fall.end());
-    penguin.suoniSplash.assign(sound::splash.begin(), sound::splash.end());
+    penguin.suoniRimbalzo = anyOf(sound::bump);
+    penguin.suoniPescePreso = anyOf(sound::gulp);
+    penguin.suoniCaduta = anyOf(sound::fall);
+    penguin.suoniSplash = anyOf(sound::splash);
 }
 
 void marksOnTheIce(Pinguino& penguin) {
@@ -56,28 +58,27 @@ void cheer(Pinguino& penguin) {
     const Giocatore side = penguin.giocatore;
     Node& node = penguin.node().child("Cheer");
     node.add<Cheer>(penguin);
-    node.add<ParticleEmitter>(ParticleStyle{.sprite = bySide(side, art::plusOneRed, art::plusOneBlue),
-                                            .burst = 1,
-                                            .lifetime = 0.8F,
-                                            .speed = 11,
-                                            .size = 2.2F,
-                                            .angle = uprightFor(side),
-                                            .direction = forSide(side, Vec2::up()),
-                                            .spread = 0,
-                                            .drag = 3,
-                                            .endScale = 1.3F,
-                                            .fadeOut = 0.3F})
-        ->setOrder(Order::kAbove + 1);
-    node.child("Stars")
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::star,
-                                            .burst = 7,
-                                            .lifetime = {0.35F, 0.55F},
-                                            .speed = {9, 14},
-                                            .size = {0.7F, 1.1F},
-                                            .spin = {-300, 300},
-                                            .drag = 4,
-                                            .endScale = 0.4F})
-        ->setOrder(Order::kAbove);
+    particles(node, Order::kAbove + 1,
+              {.sprite = bySide(side, art::plusOneRed, art::plusOneBlue),
+               .burst = 1,
+               .lifetime = 0.8F,
+               .speed = 11,
+               .size = 2.2F,
+               .angle = uprightFor(side),
+               .direction = forSide(side, Vec2::up()),
+               .spread = 0,
+               .drag = 3,
+               .endScale = 1.3F,
+               .fadeOut = 0.3F});
+    particles(node.child("Stars"), Order::kAbove,
+              {.sprite = art::star,
+               .burst = 7,
+               .lifetime = {0.35F, 0.55F},
+               .speed = {9, 14},
+               .size = {0.7F, 1.1F},
+               .spin = {-300, 300},
+               .drag = 4,
+               .endScale = 0.4F});
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include "app/content/kit/particles.h"
 #include "app/content/kit/stage.h"
 #include "engine/render/SortingGroup.h"
 #include "games/penguins/Content.h"
 #include "games/penguins/Pinguino.h"
-#include "games/penguins/floe.h"
+#include "games/penguins/parts.h"
 
 namespace brenvale::penguins {
 namespace {
@@ -41,19 +42,17 @@ Node& torso(Pinguino& penguin, Sprite plumage, Sprite woollens) {
 }
 
 ParticleEmitter& snowSpray(Node& pivot) {
-    return pivot.child("Snow")
-        .at({0, 1.2F})
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::puff,
-                                            .loops = true,
-                                            .playsOnEnable = true,
-                                            .lifetime = {0.3F, 0.55F},
-                                            .speed = {1, 4},
-                                            .size = {0.4F, 0.95F},
-                                            .spread = 80,
-                                            .radius = 0.9F,
-                                            .drag = 3,
-                                            .endScale = 0.3F})
-        ->setOrder(Order::kShadow + 1);
+    return *particles(pivot.child("Snow").at({0, 1.2F}), Order::kShadow + 1,
+                      {.sprite = art::puff,
+                       .loops = true,
+                       .playsOnEnable = true,
+                       .lifetime = {0.3F, 0.55F},
+                       .speed = {1, 4},
+                       .size = {0.4F, 0.95F},
+                       .spread = 80,
+                       .radius = 0.9F,
+                       .drag = 3,
+                       .endScale = 0.3F});
 }
 
 Rig rig(Pinguino& penguin) {
@@ -97,9 +96,9 @@ Clip stand(const Rig& rig) {
 }
 
 Action footprint(Node& foot) {
-    const Ref<ParticleEmitter> prints = foot.child("Prints").add<ParticleEmitter>(
-        ParticleStyle{.lifetime = 1.4F, .speed = 0, .size = 0.5F, .startColor = Color::hex(0xA9DCEA)});
-    prints->setOrder(Order::kGround + 1);
+    const Ref<ParticleEmitter> prints =
+        particles(foot.child("Prints"), Order::kGround + 1,
+                  {.lifetime = 1.4F, .speed = 0, .size = 0.5F, .startColor = Color::hex(0xA9DCEA)});
     return callback(prints, &ParticleEmitter::emit, 1);
 }
 

@@ -1,8 +1,10 @@
 #include "app/content/kit/loops.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "games/penguins/Content.h"
-#include "games/penguins/floe.h"
+#include "games/penguins/layout.h"
+#include "games/penguins/parts.h"
 
 namespace brenvale::penguins {
 namespace {
@@ -59,19 +61,18 @@ void shapesInTheDeep(Node& root) {
 }
 
 void snowfall(Node& root) {
-    root.child("Snowfall")
-        .add<ParticleEmitter>(ParticleStyle{.rate = 14,
-                                            .burst = 30,
-                                            .loops = true,
-                                            .playsOnEnable = true,
-                                            .lifetime = {2, 4},
-                                            .speed = {1, 2},
-                                            .size = {0.2F, 0.36F},
-                                            .direction = {1, -0.6F, 0},
-                                            .spread = 25,
-                                            .area = widestView(kField),
-                                            .endScale = 0.5F})
-        ->setOrder(Order::kAbove);
+    particles(root.child("Snowfall"), Order::kAbove,
+              {.rate = 14,
+               .burst = 30,
+               .loops = true,
+               .playsOnEnable = true,
+               .lifetime = {2, 4},
+               .speed = {1, 2},
+               .size = {0.2F, 0.36F},
+               .direction = {1, -0.6F, 0},
+               .spread = 25,
+               .area = widestView(kField),
+               .endScale = 0.5F});
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "app/content/Palette.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/poolOf.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
-#include "engine/physics2d/EdgeCollider2D.h"
+#include "app/content/kit/walls.h"
 #include "games/penguins/Content.h"
 #include "games/penguins/Pinguino.h"
 #include "games/penguins/entry.h"
-#include "games/penguins/floe.h"
+#include "games/penguins/layout.h"
+#include "games/penguins/parts.h"
 
 namespace brenvale::penguins {
 namespace {
@@ -17,29 +20,27 @@ constexpr Vec2 kHalfLandingArea{6.9F, 13};
 /// Drops, over rings that spread on the water.
 Ref<ParticleEmitter> splash(Node& hole, int drops, float force) {
     Node& node = hole.child("Splash");
-    node.child("Rings")
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::ripple,
-                                            .rate = 7,
-                                            .burst = 1,
-                                            .duration = 0.3F,
-                                            .lifetime = 0.7F,
-                                            .speed = 0,
-                                            .size = 1,
-                                            .endScale = 4.6F,
-                                            .fadeOut = 0.6F})
-        ->setOrder(Order::kGround + 3);
-    return node
-        .add<ParticleEmitter>(ParticleStyle{.sprite = art::drop,
-                                            .burst = drops,
-                                            .lifetime = {0.35F, 0.6F},
-                                            .speed = {force / 2, force},
-                                            .size = {0.55F, 0.95F},
-                                            .radius = 0.6F,
-                                            .drag = 3,
-                                            .endScale = 0.5F,
-                                            .fadeOut = 0.25F,
-                                            .alignsToMotion = true})
-        ->setOrder(Order::kAbove);
+    particles(node.child("Rings"), Order::kGround + 3,
+              {.sprite = art::ripple,
+               .rate = 7,
+               .burst = 1,
+               .duration = 0.3F,
+               .lifetime = 0.7F,
+               .speed = 0,
+               .size = 1,
+               .endScale = 4.6F,
+               .fadeOut = 0.6F});
+    return particles(node, Order::kAbove,
+                     {.sprite = art::drop,
+                      .burst = drops,
+                      .lifetime = {0.35F, 0.6F},
+                      .speed = {force / 2, force},
+                      .size = {0.55F, 0.95F},
+                      .radius = 0.6F,
+                      .drag = 3,
+                      .endScale = 0.5F,
+                      .fadeOut = 0.25F,
+                      .alignsToMotion = true});
 }
 
 void hole(Node& root, ControllerPinguini& match) {
@@ -48,7 +49,7 @@ void hole(Node& root, ControllerPinguini& match) {
     match.raggioBuco = kHoleRadius + 1.9F;  // Room for a penguin to eat without falling in.
     match.spruzzoBuco = splash(node, 26, 19);
     match.particelleSchizzo = splash(node, 9, 11);
-    match.souniSchizzo.assign(sound::leap.begin(), sound::leap.end());
+    match.souniSchizzo = anyOf(sound::leap);
 }
 
 void shoal(Node& root, ControllerPinguini& match) {
@@ -71,8 +72,7 @@ void tree(Node& root) {
 
     camera2D(root, kField, Palette::kSea);
     scenery(root);
-    root.child("Snow bank")
-        .add<EdgeCollider2D>(roundedRectangle(kHalfRink * 2, kCornerRadius), EdgeCollider2D::Ends::Loop);
+    wallRound(root.child("Snow bank"), roundedRectangle(kHalfRink * 2, kCornerRadius));
     hole(root, match);
     shoal(root, match);
     match.giocatoreRosso = penguin(root, match, Giocatore::ROSSO);

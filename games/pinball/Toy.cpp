@@ -2,6 +2,7 @@
 
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
+#include "app/content/kit/loops.h"
 #include "engine/physics2d/Contact2D.h"
 
 namespace brenvale::pinball {
@@ -10,7 +11,6 @@ namespace {
 constexpr float kSoftestHit = 1.5F;
 constexpr float kSpeedAtFullVolume = 10;
 constexpr float kFlinchSeconds = 0.35F;
-constexpr float kBlinkSeconds = 0.14F;
 constexpr float kPunchScale = 1.2F;
 constexpr float kPunchSeconds = 0.2F;
 
@@ -18,8 +18,8 @@ constexpr float kPunchSeconds = 0.2F;
 
 void Toy::onFrame() {
     flinchLeft_ = moveTowards(flinchLeft_, 0, Time::delta());
-    sinceBlink_ = repeat(sinceBlink_ + Time::delta(), blinkEvery);
-    const bool blinks = blinking && sinceBlink_ > blinkEvery - kBlinkSeconds;
+    clock_ += Time::delta();
+    const bool blinks = blinking && isBlinking(clock_, blinkEvery);
     look->setSprite(flinchLeft_ > 0 ? struck : blinks ? blinking : calm_);
 }
 

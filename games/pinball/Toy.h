@@ -28,7 +28,7 @@ public:
 private:
     Sprite calm_;
     float flinchLeft_ = 0;
-    float sinceBlink_ = 0;
+    float clock_ = 0;
 };
 
 }  // namespace brenvale::pinball

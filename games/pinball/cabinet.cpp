@@ -1,15 +1,17 @@
 #include <array>
 #include <ranges>
 
+#include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
+#include "app/content/kit/walls.h"
 #include "app/game-parts/SuonoOnCollision.h"
-#include "engine/physics2d/EdgeCollider2D.h"
 #include "games/pinball/ChaseLights.h"
 #include "games/pinball/Content.h"
 #include "games/pinball/ScoreLamps.h"
+#include "games/pinball/layout.h"
 #include "games/pinball/parts.h"
-#include "games/pinball/table.h"
 
 namespace brenvale::pinball {
 namespace {
@@ -36,19 +38,17 @@ std::vector<Vec2> wall() {
 }
 
 Ref<ParticleEmitter> fireworks(Node& drain, Giocatore scorer) {
-    return drain
-        .add<ParticleEmitter>(
-            ParticleStyle{.sprite = art::spark,
-                          .burst = 26,
-                          .lifetime = {0.6F, 1},
-                          .speed = {5, 15},
-                          .size = {0.4F, 0.8F},
-                          .spin = {-300, 300},
-                          .palette = {colorOf(scorer), colorOf(scorer), Palette::kSun, Palette::kCream},
-                          .spread = 50,
-                          .drag = 3.5F,
-                          .endScale = 0.4F})
-        ->setOrder(Order::kAbove + 1);
+    return particles(drain, Order::kAbove + 1,
+                     {.sprite = art::spark,
+                      .burst = 26,
+                      .lifetime = {0.6F, 1},
+                      .speed = {5, 15},
+                      .size = {0.4F, 0.8F},
+                      .spin = {-300, 300},
+                      .palette = {colorOf(scorer), colorOf(scorer), Palette::kSun, Palette::kCream},
+                      .spread = 50,
+                      .drag = 3.5F,
+                      .endScale = 0.4F});
 }
 
 void scoreLamps(Node& end, ControllerPinball& match, Giocatore side) {
@@ -79,10 +79,9 @@ void bulbs(Node& end) {
 
 Ref<Body2D> cabinet(Node& root, ControllerPinball& match) {
     Node& table = picture(root, art::table, Order::kGround)->node();
-    table.add<EdgeCollider2D>(wall(), EdgeCollider2D::Ends::Loop)
-        ->setMaterial({.friction = 0, .bounce = 0.2F});
+    wallRound(table, wall())->setMaterial({.friction = 0, .bounce = 0.2F});
     const Ref<SuonoOnCollision> knock = table.add<SuonoOnCollision>();
-    knock->suoni.assign(sound::knock.begin(), sound::knock.end());
+    knock->suoni = anyOf(sound::knock);
     knock->sogliaRumore = 2;
 
     for (const Giocatore side : kSides) {

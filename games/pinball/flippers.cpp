@@ -1,13 +1,14 @@
-#include "app/content/kit/DropShadow.h"
+#include "app/content/kit/shadows.h"
 #include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
 #include "app/game-parts/SuonoOnCollision.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "games/pinball/Content.h"
 #include "games/pinball/FlipperButton.h"
+#include "games/pinball/layout.h"
 #include "games/pinball/parts.h"
-#include "games/pinball/table.h"
 
 namespace brenvale::pinball {
 namespace {
@@ -56,10 +57,10 @@ Ref<BraccioPinball> flipper(Node& root, Corner corner, Ref<Body2D> table) {
     // Flipped so that the highlight is on the upper edge of all four.
     picture(node, bySide(corner.side, art::flipperRed, art::flipperBlue))
         ->setFlipY(corner.place(kPivot).x > 0);
-    picture(node, art::flipperShadow, Order::kShadow)->node().add<DropShadow>(Vec3{0.07F, -0.14F, 0});
+    shapedShadow(node, art::flipperShadow, {0.07F, -0.14F, 0});
     node.add<PolygonCollider2D>(outline())->setMaterial({.friction = 0, .bounce = 0.4F});
     const Ref<SuonoOnCollision> thud = node.add<SuonoOnCollision>();
-    thud->suoni.assign(sound::thud.begin(), sound::thud.end());
+    thud->suoni = anyOf(sound::thud);
     thud->sogliaRumore = 2;
 
     const float upward = -corner.hand;
@@ -80,9 +81,7 @@ void button(Node& controls, Corner corner, ControllerPinball& match, Ref<Braccio
         .turned(uprightFor(corner.side))
         .add<FlipperButton>(flipper, up, down);
 
-    const Vec2 quarter = widestView(kField) / 2;
-    EventiTocco& touch =
-        touchArea2D(controls, corner.place({quarter.x / 2, -quarter.y / 2}), quarter)->eventiTocco;
+    EventiTocco& touch = touchArea2D(controls, quarterOf(kField, corner.side, corner.hand))->eventiTocco;
     touch.onPress.bind(match, &ControllerPinball::PremiBraccio, corner.index);
     touch.onRelease.bind(match, &ControllerPinball::LasciaBraccio, corner.index);
     touch.onCancel.bind(match, &ControllerPinball::LasciaBraccio, corner.index);

@@ -2,8 +2,9 @@
 
 #include "games/pinball/ControllerPinball.h"
 
-/// The subjects that the tree is split into.
 namespace brenvale::pinball {
+
+// The parts of the tree.
 
 /// The cabinet with its walls and lights. The flippers are hinged to the body that it returns.
 Ref<Body2D> cabinet(Node& root, ControllerPinball& match);

@@ -1,7 +1,10 @@
-#include "VelmoFramework/Scripts/interface/Transizione.h"
-#include "VelmoFramework/Scripts/motion/Pendolo.h"
 #include "VelmoFramework/Scripts/motion/Rotazione.h"
+#include "app/content/kit/loops.h"
+#include "app/content/kit/particles.h"
+#include "app/content/kit/popping.h"
+#include "app/content/kit/shadows.h"
 #include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
@@ -28,25 +31,18 @@ Toy& toy(Node& node, Sprite calm, Sprite struck, std::span<const AudioClip> soun
     Toy& toy = *node.add<Toy>();
     toy.look = picture(node, calm);
     toy.struck = struck;
-    toy.sounds.assign(sounds.begin(), sounds.end());
-    toy.sparks = node.child("Sparks")
-                     .add<ParticleEmitter>(ParticleStyle{.sprite = art::spark,
-                                                         .burst = 7,
-                                                         .lifetime = {0.25F, 0.45F},
-                                                         .speed = {3, 7},
-                                                         .size = {0.3F, 0.5F},
-                                                         .spin = {-300, 300},
-                                                         .palette = {Palette::kSun, Palette::kCream},
-                                                         .drag = 4,
-                                                         .endScale = 0.3F})
-                     ->setOrder(Order::kAbove);
+    toy.sounds = anyOf(sounds);
+    toy.sparks = particles(node.child("Sparks"), Order::kAbove,
+                           {.sprite = art::spark,
+                            .burst = 7,
+                            .lifetime = {0.25F, 0.45F},
+                            .speed = {3, 7},
+                            .size = {0.3F, 0.5F},
+                            .spin = {-300, 300},
+                            .palette = {Palette::kSun, Palette::kCream},
+                            .drag = 4,
+                            .endScale = 0.3F});
     return toy;
-}
-
-void sway(Node& node, float degrees, float perSecond) {
-    const Ref<Pendolo> swing = node.add<Pendolo>();
-    swing->angolo = degrees;
-    swing->velocita = perSecond;
 }
 
 void alien(Node& root, Giocatore side) {
@@ -56,14 +52,14 @@ void alien(Node& root, Giocatore side) {
     Toy& alien = toy(node, art::alien, art::alienStruck, sound::squeak);
     alien.blinking = art::alienBlinking;
     alien.blinkEvery = bySide(side, 2.7F, 3.4F);
-    sway(alien.look->node(), 12, bySide(side, 0.5F, 0.42F));
+    swing(alien.look->node(), 12, bySide(side, 0.5F, 0.42F));
 }
 
 void moon(Node& root, Giocatore side) {
     Node& node = root.child("Moon").at(forSide(side, kMoon)).turned(uprightFor(side));
     node.add<CircleCollider2D>(kMoonRadius)->setMaterial({.friction = 0, .bounce = 0.7F});
     roundShadow(node, kMoonRadius, 0.15F);
-    sway(toy(node, art::moon, art::moonStruck, sound::chime).look->node(), 8, 0.25F);
+    swing(toy(node, art::moon, art::moonStruck, sound::chime).look->node(), 8, 0.25F);
 }
 
 void slingshot(Node& root, Vec2 mirror) {
@@ -78,12 +74,10 @@ void slingshot(Node& root, Vec2 mirror) {
 }
 
 Transizione& warp(Node& node) {
-    Transizione& warp = *node.add<Transizione>();
-    warp.animazioneEntrata.SCALA = warp.animazioneEntrata.SUONO = true;
-    warp.animazioneEntrata.scala.parametri = {0, 0.5F, CurvaAnimazione::BackOut()};
+    Transizione& warp =
+        popping(node, {.secondsIn = 0.5F, .secondsOut = 0.4F, .springsIn = true, .springsOut = true});
+    warp.animazioneEntrata.SUONO = warp.animazioneUscita.SUONO = true;
     warp.animazioneEntrata.suono.suono = {sound::saucerArrives};
-    warp.animazioneUscita.SCALA = warp.animazioneUscita.SUONO = true;
-    warp.animazioneUscita.scala.parametri = {0, 0.4F, CurvaAnimazione::BackIn()};
     warp.animazioneUscita.suono.suono = {sound::saucerLeaves};
     return warp;
 }
@@ -107,7 +101,7 @@ Node& saucer(Node& root, Ref<Body2D> ball) {
     // It hovers: the ball passes underneath.
     Node& ship = node.child("Ship");
     picture(ship, art::saucer, Order::kPiece + 6)->node().add<Rotazione>()->rotazione = {0, 0, -1.3F};
-    sway(picture(ship, art::pilot, Order::kPiece + 7)->node(), 18, 0.6F);
+    swing(picture(ship, art::pilot, Order::kPiece + 7)->node(), 18, 0.6F);
 
     const Ref<BumperPinball> bumper = node.add<BumperPinball>();
     bumper->meshBumper = ship;

@@ -7,8 +7,8 @@
 #include "games/pinball/Content.h"
 #include "games/pinball/PallaPinball.h"
 #include "games/pinball/entry.h"
+#include "games/pinball/layout.h"
 #include "games/pinball/parts.h"
-#include "games/pinball/table.h"
 
 namespace brenvale::pinball {
 namespace {

@@ -1,6 +1,6 @@
 #include "games/pool/AimGuide.h"
 
-#include "games/pool/table.h"
+#include "games/pool/layout.h"
 
 namespace brenvale::pool {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
-#include "games/pool/table.h"
+#include "games/pool/layout.h"
 
 namespace brenvale::pool {
 namespace {

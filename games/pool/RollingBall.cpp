@@ -1,7 +1,7 @@
 #include "games/pool/RollingBall.h"
 
 #include "engine/scene/Node.h"
-#include "games/pool/table.h"
+#include "games/pool/layout.h"
 
 namespace brenvale::pool {
 

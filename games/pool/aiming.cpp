@@ -1,15 +1,16 @@
 #include "VelmoFramework/Scripts/motion/Rotazione.h"
 #include "VelmoFramework/Scripts/motion/Segui.h"
 #include "app/content/Palette.h"
+#include "app/content/kit/particles.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
-#include "engine/render/ParticleEmitter.h"
 #include "games/pool/AimGuide.h"
 #include "games/pool/Content.h"
 #include "games/pool/CueStick.h"
 #include "games/pool/PullHint.h"
+#include "games/pool/layout.h"
 #include "games/pool/parts.h"
-#include "games/pool/table.h"
 
 namespace brenvale::pool {
 namespace {
@@ -66,17 +67,17 @@ void cue(Node& root, ControllerPool& match) {
     cue->blueCue = art::cueBlue;
     cue->stick = picture(node, art::cueRed, Order::kAbove + 1);
     cue->shadow = picture(node, art::cueRed, Order::kAbove)->setColor(Color::black());
-    cue->strikes.assign(sound::strike.begin(), sound::strike.end());
+    cue->strikes = anyOf(sound::strike);
     match.eventoOnTiro.bind(cue, &CueStick::strike);
 
-    const Ref<ParticleEmitter> chalk = node.add<ParticleEmitter>(ParticleStyle{.burst = 12,
-                                                                               .speed = {2, 8},
-                                                                               .size = {0.2F, 0.5F},
-                                                                               .startColor = Palette::kIce,
-                                                                               .direction = {0, -1, 0},
-                                                                               .spread = 100,
-                                                                               .drag = 5});
-    chalk->setOrder(Order::kPiece + 3);
+    const Ref<ParticleEmitter> chalk = particles(node, Order::kPiece + 3,
+                                                 {.burst = 12,
+                                                  .speed = {2, 8},
+                                                  .size = {0.2F, 0.5F},
+                                                  .startColor = Palette::kIce,
+                                                  .direction = {0, -1, 0},
+                                                  .spread = 100,
+                                                  .drag = 5});
     match.eventoOnTiro.bind(chalk, &ParticleEmitter::play);
 }
 

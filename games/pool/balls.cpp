@@ -2,7 +2,9 @@
 #include <string_view>
 
 #include "VelmoFramework/Scripts/audio/SuonoCollisione.h"
+#include "app/content/kit/shadows.h"
 #include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "games/pool/Content.h"
@@ -10,8 +12,8 @@
 #include "games/pool/PallaBiliardoBianca.h"
 #include "games/pool/PallaOtto.h"
 #include "games/pool/RollingBall.h"
+#include "games/pool/layout.h"
 #include "games/pool/parts.h"
-#include "games/pool/table.h"
 
 namespace brenvale::pool {
 namespace {
@@ -45,7 +47,7 @@ Node& ball(Node& rack, ControllerPool& match, TipoPallaBiliardo kind, Color colo
     match.listaPalle.push_back(body);
 
     SuonoCollisione& click = *node.add<SuonoCollisione>();
-    click.suoni.assign(sound::click.begin(), sound::click.end());
+    click.suoni = anyOf(sound::click);
     click.usaLayer = true;
     click.layerConsentiti = kBallLayer;
     click.sogliaRumore = 0.6F;

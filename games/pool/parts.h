@@ -2,11 +2,12 @@
 
 #include "games/pool/ControllerPool.h"
 
-// The subjects that the game's tree is split into.
 namespace brenvale::pool {
 
+// The parts of the tree.
+
 /// The floor, the furniture and the cat.
-void hall(Node& root, ControllerPool& match);
+void scenery(Node& root, ControllerPool& match);
 /// The cloth, the cushions, the pockets and the two trays.
 void table(Node& root, ControllerPool& match);
 /// The rack and the cue ball, set for red to break.

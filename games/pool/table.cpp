@@ -1,16 +1,17 @@
-#include "games/pool/table.h"
-
 #include <algorithm>
 
 #include "VelmoFramework/Scripts/audio/SuonoCollisione.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
+#include "app/content/kit/walls.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
-#include "engine/render/ParticleEmitter.h"
 #include "games/pool/BallTray.h"
 #include "games/pool/BucaBiliardo.h"
 #include "games/pool/Content.h"
+#include "games/pool/layout.h"
 #include "games/pool/parts.h"
 
 namespace brenvale::pool {
@@ -42,9 +43,9 @@ std::vector<Vec2> rim() {
 
 void cushions(Node& table) {
     Node& node = table.child("Cushions").onLayer(kAimLayer);
-    node.add<EdgeCollider2D>(rim(), EdgeCollider2D::Ends::Loop)->setMaterial({.friction = 0});
+    wallRound(node, rim())->setMaterial({.friction = 0});
     SuonoCollisione& thud = *node.add<SuonoCollisione>();
-    thud.suoni.assign(sound::cushion.begin(), sound::cushion.end());
+    thud.suoni = anyOf(sound::cushion);
     thud.sogliaRumore = 1;
     thud.volumeMinimoImpatto = 0.12F;
 
@@ -64,15 +65,15 @@ void cushions(Node& table) {
 void pocket(Node& table, ControllerPool& match, Vec2 place) {
     Node& node = table.child("Pocket").at(place).onLayer(kAimLayer);
     node.add<CircleCollider2D>(place.y == 0 ? kMiddleReach : kCornerReach)->setTrigger();
-    const Ref<ParticleEmitter> stars = node.add<ParticleEmitter>(ParticleStyle{.sprite = art::star,
-                                                                               .burst = 9,
-                                                                               .lifetime = {0.5F, 0.8F},
-                                                                               .speed = {6, 13},
-                                                                               .size = {0.8F, 1.4F},
-                                                                               .spin = {-240, 240},
-                                                                               .drag = 4,
-                                                                               .endScale = 0.4F});
-    stars->setOrder(Order::kAbove);
+    const Ref<ParticleEmitter> stars = particles(node, Order::kAbove,
+                                                 {.sprite = art::star,
+                                                  .burst = 9,
+                                                  .lifetime = {0.5F, 0.8F},
+                                                  .speed = {6, 13},
+                                                  .size = {0.8F, 1.4F},
+                                                  .spin = {-240, 240},
+                                                  .drag = 4,
+                                                  .endScale = 0.4F});
     BucaBiliardo& pocket = *node.add<BucaBiliardo>();
     pocket.controllerPool = match;
     pocket.eventoOnBuca.bind(stars, &ParticleEmitter::play);

@@ -25,7 +25,7 @@ void tree(Node& root) {
     match.fischio = root.add<AudioPlayer>(sound::foul);
     match.telecamera = camera2D(root, kField, Palette::kRed);
 
-    hall(root, match);
+    scenery(root, match);
     table(root, match);
     balls(root, match);
     aiming(root, match);

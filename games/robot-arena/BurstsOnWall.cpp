@@ -3,7 +3,7 @@
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "app/game-parts/VFXManager.h"
 #include "games/robot-arena/Content.h"
-#include "games/robot-arena/arena.h"
+#include "games/robot-arena/layout.h"
 
 namespace brenvale::robot_arena {
 namespace {

@@ -1,7 +1,8 @@
-#include "VelmoFramework/Scripts/interface/Transizione.h"
 #include "app/content/Palette.h"
-#include "app/content/kit/loops.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/poolOf.h"
+#include "app/content/kit/popping.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -10,7 +11,8 @@
 #include "games/robot-arena/Content.h"
 #include "games/robot-arena/ControllerRobotArena.h"
 #include "games/robot-arena/ProiettileTorrettaCannone.h"
-#include "games/robot-arena/arena.h"
+#include "games/robot-arena/layout.h"
+#include "games/robot-arena/parts.h"
 
 namespace brenvale::robot_arena {
 namespace {
@@ -30,12 +32,9 @@ float lineOfFire() {
 
 /// Pops up when taken from the pool, and shrinks away before it goes back.
 void popsUp(Node& node) {
-    Transizione& pop = *node.add<Transizione>();
-    pop.onEnabled = true;
-    pop.animazioneEntrata.SCALA = pop.animazioneUscita.SCALA = true;
-    pop.animazioneEntrata.scala.parametri.curva = CurvaAnimazione::BackOut();
+    Transizione& pop = popping(node, {.springsIn = true, .onEnable = true});
     pop.animazioneEntrata.SUONO = true;
-    pop.animazioneEntrata.suono.suono.assign(sound::hatch.begin(), sound::hatch.end());
+    pop.animazioneEntrata.suono.suono = anyOf(sound::hatch);
 }
 
 /// Shows for a moment where a hazard is about to strike.
@@ -83,18 +82,18 @@ Node& beam(Node& turret) {
 
 Node& scorch(Node& beam) {
     Node& tip = beam.child("Scorch").at({0, lineOfFire()});
-    tip.add<ParticleEmitter>(ParticleStyle{.sprite = art::spark,
-                                           .rate = 45,
-                                           .loops = true,
-                                           .playsOnEnable = true,
-                                           .lifetime = {0.2F, 0.35F},
-                                           .speed = {2, 5},
-                                           .size = {0.14F, 0.24F},
-                                           .palette = {kLaser, Color::white()},
-                                           .direction = Vec3::down(),
-                                           .spread = 80,
-                                           .alignsToMotion = true})
-        ->setOrder(kTurretOrder);
+    particles(tip, kTurretOrder,
+              {.sprite = art::spark,
+               .rate = 45,
+               .loops = true,
+               .playsOnEnable = true,
+               .lifetime = {0.2F, 0.35F},
+               .speed = {2, 5},
+               .size = {0.14F, 0.24F},
+               .palette = {kLaser, Color::white()},
+               .direction = Vec3::down(),
+               .spread = 80,
+               .alignsToMotion = true});
     return tip;
 }
 
@@ -125,10 +124,9 @@ void laser(Node& node) {
     turret.shaker->intensitaCostante = 0.05F;
     turret.shaker->modificatoreIntensita = {1, 1, 0};
 
-    const ParticleStyle flash{
-        .burst = 16, .speed = {2, 6}, .palette = {kLaser, Color::white()}, .spread = 70, .drag = 4};
-    turret.particelle =
-        node.child("Flash").at({0, kMuzzle}).add<ParticleEmitter>(flash)->setOrder(kTurretOrder + 1);
+    turret.particelle = particles(
+        node.child("Flash").at({0, kMuzzle}), kTurretOrder + 1,
+        {.burst = 16, .speed = {2, 6}, .palette = {kLaser, Color::white()}, .spread = 70, .drag = 4});
     beamClips(node, turret);
     aimingLine(node, kLaser, 1);
     popsUp(node);

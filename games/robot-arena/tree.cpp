@@ -1,9 +1,9 @@
 #include "app/content/kit/screenJoystick.h"
-#include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "games/robot-arena/Robot.h"
-#include "games/robot-arena/arena.h"
 #include "games/robot-arena/entry.h"
+#include "games/robot-arena/layout.h"
+#include "games/robot-arena/parts.h"
 
 namespace brenvale::robot_arena {
 
@@ -15,7 +15,7 @@ void tree(Node& root) {
     match.intervalloDifficoltaHard = {0.97F, 1};
 
     camera2D(root, kField, Color::hex(0x453A6B));
-    stands(root);
+    scenery(root);
     arena(root, match);
     hazards(root, match);
     match.robotRosso = fighter(root, match, Giocatore::ROSSO);

@@ -2,11 +2,11 @@
 
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
+#include "app/content/kit/loops.h"
 
 namespace brenvale::tanks {
 namespace {
 
-constexpr float kBlinkSeconds = 0.13F;
 constexpr float kHurtSeconds = 0.5F;
 constexpr float kHitSquash = 0.82F;
 constexpr float kHeadPop = 1.45F;
@@ -39,7 +39,7 @@ Sprite TankLook::face() const {
     if (isWrecked_) return faces.dazed;
     if (tank->controllerTank->vinto) return faces.cheering;
     if (clock_ < hurtUntil_) return faces.hurt;
-    if (repeat(clock_, blinkPeriod) > blinkPeriod - kBlinkSeconds) return faces.blinking;
+    if (isBlinking(clock_, blinkEvery)) return faces.blinking;
     return tank->isShooting ? faces.aiming : faces.calm;
 }
 

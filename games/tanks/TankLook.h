@@ -34,7 +34,7 @@ public:
     Ref<ParticleEmitter> blast;
     AudioClip blastSound;
     /// Seconds from one blink to the next.
-    float blinkPeriod = 3;
+    float blinkEvery = 3;
 
     void flinch();
 

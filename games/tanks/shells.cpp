@@ -1,5 +1,7 @@
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "app/content/Layers.h"
+#include "app/content/kit/poolOf.h"
+#include "app/content/kit/shadows.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -7,7 +9,7 @@
 #include "games/tanks/ProiettileTank.h"
 #include "games/tanks/effects.h"
 #include "games/tanks/layout.h"
-#include "games/tanks/trees.h"
+#include "games/tanks/parts.h"
 
 namespace brenvale::tanks {
 namespace {
@@ -46,15 +48,13 @@ Ref<PoolSystem> shells(Node& root, Giocatore side) {
     const Ref<Node> lowerLeft = node.child("Corner").at({-kField / 2, -1});
     const Ref<ParticleEmitter> puff = impactPuff(node);
 
-    const Ref<PoolSystem> pool = node.add<PoolSystem>();
-    pool->numeroOggetti = kShellsInPool;
-    pool->modello = node.child("Shell", [=](Node& copy) {
+    const Tree loaded = [=](Node& copy) {
         const Ref<ProiettileTank> made = shell(copy, side);
         made->limiteAltoDestra = upperRight;
         made->limiteBassoSinistra = lowerLeft;
         made->eventoImpatto.bind(puff, [puff](Vec3 place) { showImpact(*puff, place); });
-    });
-    return pool;
+    };
+    return poolOf(node, "Shell", loaded, kShellsInPool);
 }
 
 }  // namespace brenvale::tanks

@@ -1,10 +1,11 @@
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
+#include "app/content/kit/touchArea.h"
 #include "app/content/kit/worldJoystick.h"
 #include "games/tanks/Content.h"
 #include "games/tanks/entry.h"
 #include "games/tanks/layout.h"
-#include "games/tanks/trees.h"
+#include "games/tanks/parts.h"
 
 namespace brenvale::tanks {
 namespace {
@@ -13,10 +14,8 @@ constexpr Vec2 kAimStick{3.55F, -9.25F};
 
 /// `hand` is -1 for the player's left and 1 for the right. Each stick has a quarter of the screen.
 Ref<Joystick> stick(Node& controls, Giocatore side, float hand, Sprite emblem) {
-    const Vec2 quarter = widestView(kField) / 2;
     const Vec2 place = forSide(side, {hand * kAimStick.x, kAimStick.y});
-    const Ref<Joystick> joystick = worldJoystick(
-        controls, side, place, {forSide(side, Vec2{hand * quarter.x, -quarter.y} / 2), quarter});
+    const Ref<Joystick> joystick = worldJoystick(controls, side, place, quarterOf(kField, side, hand));
     picture(joystick->node(), art::stickPad, Order::kAbove);
     picture(*joystick->manopola, emblem, kStickEmblemOrder)->node().turned(uprightFor(side));
     return joystick;
@@ -51,6 +50,7 @@ void tree(Node& root) {
     match.intervalloDifficoltaMedium = {0.6F, 0.8F};
     match.intervalloDifficoltaHard = {0.75F, 0.9F};
     match.telecamera = camera2D(root, kField, Palette::kLeaf)->node();
+    scenery(root);
     arena(root);
     match.tankRosso = player(root, match, Giocatore::ROSSO);
     match.tankBlu = player(root, match, Giocatore::BLU);

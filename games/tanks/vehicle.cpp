@@ -1,15 +1,15 @@
 #include "VelmoFramework/Scripts/interface/CopiaAttributi.h"
 #include "app/content/Layers.h"
-#include "app/content/kit/DropShadow.h"
-#include "app/content/kit/loops.h"
+#include "app/content/kit/shadows.h"
 #include "app/content/kit/sides.h"
+#include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "games/tanks/Content.h"
 #include "games/tanks/TankLook.h"
 #include "games/tanks/effects.h"
 #include "games/tanks/layout.h"
-#include "games/tanks/trees.h"
+#include "games/tanks/parts.h"
 
 namespace brenvale::tanks {
 namespace {
@@ -45,8 +45,8 @@ void sounds(Node& node, Tank& tank) {
     tank.motore = silentLoop(node, sound::engine);
     tank.modificatoreVolumeMotore = 0.13F;
     tank.lerpVolumeMotore = 5;
-    tank.suonoSparo.assign(sound::shot.begin(), sound::shot.end());
-    tank.suonoColpito.assign(sound::hit.begin(), sound::hit.end());
+    tank.suonoSparo = anyOf(sound::shot);
+    tank.suonoColpito = anyOf(sound::hit);
 }
 
 Ref<TrailRenderer> trackMark(Node& chassis, float x) {
@@ -61,8 +61,8 @@ Ref<TrailRenderer> trackMark(Node& chassis, float x) {
 
 void hull(Node& node, Tank& tank, TankLook& look) {
     // Lays the pictures flat, with their tops along the hull's forward axis.
-    Node& flat = node.child("Flat").turned({90, 0, 0});
-    picture(flat, art::hullShadow, Order::kShadow)->node().add<DropShadow>(Vec3{0.08F, -0.16F});
+    Node& flat = node.child("Flat").turned(kLyingFlat);
+    shapedShadow(flat, art::hullShadow, {0.08F, -0.16F});
     tank.sciaDx = trackMark(flat, kHalfGauge);
     tank.sciaSx = trackMark(flat, -kHalfGauge);
     Node& stern = flat.child("Stern").at({0, -0.62F});
@@ -97,7 +97,7 @@ void turret(Node& mount, Tank& tank, TankLook& look) {
 void commander(Node& mount, Giocatore side, TankLook& look) {
     look.faces = {art::faceCalm, art::faceBlinking, art::faceAiming,
                   art::faceHurt, art::faceDazed,    art::faceCheering};
-    look.blinkPeriod = bySide(side, 2.7F, 3.3F);
+    look.blinkEvery = bySide(side, 2.7F, 3.3F);
     look.commander = picture(mount, art::faceCalm, Order::kPiece + 5);
     picture(look.commander->node(), bySide(side, art::helmetRed, art::helmetBlue), Order::kPiece + 6);
 }

@@ -33,6 +33,11 @@ void MatchTest::start(GameEntry game, std::optional<Difficolta> computer, RunSet
     run().waitFor("the countdown to end", [] { return !isCountingDown(); });
 }
 
+bool MatchTest::within(double seconds, const std::function<bool()>& condition) {
+    for (const double end = Time::realNow() + seconds; Time::realNow() < end && !condition();) run().step();
+    return condition();
+}
+
 void MatchTest::fingerDown(InputQueue::FingerKey finger, Vec3 worldPoint) {
     InputQueue::fingerDown(finger, onScreen(worldPoint));
     run().step();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "app/match/ControllerLivello.h"
@@ -29,6 +30,8 @@ public:
 
     AppRun& run() { return run_.value(); }
     void wait(double seconds) { run().wait(seconds); }
+    /// Plays on until `condition` holds, and tells whether that came about in `seconds` of real time.
+    bool within(double seconds, const std::function<bool()>& condition);
 
     // Real fingers, at points of the world. Each call lets the game see the change.
     void fingerDown(InputQueue::FingerKey finger, Vec3 worldPoint);
@@ -40,6 +43,13 @@ private:
     void endRun();
 
     std::optional<AppRun> run_;
+};
+
+/// The base of a game's own fixture.
+template <class GameController>
+class GameTest : public MatchTest {
+public:
+    static GameController& match() { return the<GameController>(); }
 };
 
 }  // namespace brenvale

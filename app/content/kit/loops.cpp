@@ -10,8 +10,11 @@ void loop(Node& node, Clip clip) {
     node.add<ClipPlayer>()->add(std::move(clip.looping())).playsOnEnable = true;
 }
 
-Ref<AudioPlayer> silentLoop(Node& node, AudioClip clip) {
-    return node.add<AudioPlayer>(clip)->setLoop(true).setVolume(0).setPlayOnEnable(true);
+Ref<Pendolo> swing(Node& node, float degrees, float cyclesPerSecond) {
+    const Ref<Pendolo> pendulum = node.add<Pendolo>();
+    pendulum->angolo = degrees;
+    pendulum->velocita = cyclesPerSecond;
+    return pendulum;
 }
 
 }  // namespace brenvale

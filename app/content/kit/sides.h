@@ -24,6 +24,11 @@ constexpr Vec2 forSide(Giocatore side, Vec2 redsPlace) {
     return bySide(side, redsPlace, -redsPlace);
 }
 
+/// The same for a game that is played on the x-z plane.
+constexpr Vec3 atEnd(Giocatore side, Vec3 redsPlace) {
+    return bySide(side, redsPlace, Vec3{-redsPlace.x, redsPlace.y, -redsPlace.z});
+}
+
 /// Degrees about z that make a picture read upright for the side.
 constexpr float uprightFor(Giocatore side) {
     return bySide(side, 0.F, 180.F);

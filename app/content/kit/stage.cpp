@@ -1,11 +1,8 @@
 #include "app/content/kit/stage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "app/content/Content.h"
-#include "app/content/kit/DropShadow.h"
 #include "app/content/kit/FitView.h"
 
 namespace brenvale {
@@ -14,7 +11,6 @@ namespace {
 constexpr float kNarrowestAspect = 9.F / 21;
 constexpr float kWidestAspect = 3.F / 4;
 constexpr float kShakeRoom = 1.1F;
-constexpr Vec2 kShadowDirection{0.5F, -1};
 
 Ref<Camera> mainCamera(Node& root, Vec3 position, Color background) {
     return root.child("Camera")
@@ -34,7 +30,7 @@ Ref<Camera> camera2D(Node& root, Vec2 field, Color background) {
 
 Ref<Camera> cameraOverhead(Node& root, Vec2 field, Color background, float height) {
     const Ref<Camera> camera = camera2D(root, field, background);
-    camera->node().at({0, height, 0}).turned({90, 0, 0});
+    camera->node().at({0, height, 0}).turned(kLyingFlat);
     return camera;
 }
 
@@ -60,25 +56,14 @@ Ref<SpriteRenderer> picture(Node& parent, Sprite sprite, int order, Vec3 positio
     return parent.child(std::string(sprite.name())).at(position).add<SpriteRenderer>(sprite)->setOrder(order);
 }
 
-Ref<SpriteRenderer> roundShadow(Node& owner, float radius, float height) {
-    const Ref<SpriteRenderer> shadow = picture(owner, shared::art::roundShadow, Order::kShadow);
-    shadow->node().scaled(radius).add<DropShadow>(kShadowDirection * height);
-    return shadow;
+Ref<SpriteRenderer> floorPicture(Node& parent, Sprite sprite, int order, Vec3 position) {
+    const Ref<SpriteRenderer> shown = picture(parent, sprite, order, position);
+    shown->node().turned(kLyingFlat);
+    return shown;
 }
 
-std::vector<Vec2> roundedRectangle(Vec2 size, float radius, int segmentsPerCorner) {
-    const Vec2 inner = size / 2 - Vec2{radius, radius};
-    std::vector<Vec2> points;
-    float quarter = 0;
-    for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
-        for (int i = 0; i <= segmentsPerCorner; ++i) {
-            const float angle =
-                (quarter + static_cast<float>(i) / static_cast<float>(segmentsPerCorner)) * kPi / 2;
-            points.push_back(scale(inner, corner) + Vec2{std::cos(angle), std::sin(angle)} * radius);
-        }
-        ++quarter;
-    }
-    return points;
+Node& marker(Node& parent, Vec3 position) {
+    return parent.child("Marker").at(position);
 }
 
 }  // namespace brenvale

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -16,6 +14,10 @@ inline constexpr int kShadow = -10;
 inline constexpr int kPiece = 0;
 inline constexpr int kAbove = 50;
 }  // namespace Order
+
+/// Euler angles that lay a node's x-y plane on the ground, with its y along the world's z. Everything 2D may
+/// be built under such a node.
+inline constexpr Vec3 kLyingFlat{90, 0, 0};
 
 /// The main camera of a 2D game, at z = -10, keeping `field` whole on any screen. A 9:16 field is best.
 Ref<Camera> camera2D(Node& root, Vec2 field, Color background);
@@ -35,10 +37,10 @@ Ref<SpriteRenderer> backdrop(Node& root, Sprite tile, Vec2 field);
 /// A child that shows a picture.
 Ref<SpriteRenderer> picture(Node& parent, Sprite sprite, int order = Order::kPiece, Vec3 position = {});
 
-/// The soft, round shadow of a 2D piece, falling down and to the right by `height`.
-Ref<SpriteRenderer> roundShadow(Node& owner, float radius, float height = 0.2F);
+/// The same, lying on the x-z plane with its top towards +z.
+Ref<SpriteRenderer> floorPicture(Node& parent, Sprite sprite, int order, Vec3 position = {});
 
-/// The corners of a rounded rectangle about the origin, anticlockwise from its upper right arc's start.
-std::vector<Vec2> roundedRectangle(Vec2 size, float radius, int segmentsPerCorner = 8);
+/// An empty child, for the rules that take a place as a node.
+Node& marker(Node& parent, Vec3 position);
 
 }  // namespace brenvale

@@ -1,6 +1,8 @@
 #include "app/content/kit/touchArea.h"
 
 #include "app/content/Layers.h"
+#include "app/content/kit/sides.h"
+#include "app/content/kit/stage.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics3d/BoxCollider3D.h"
 
@@ -10,6 +12,20 @@ namespace {
 constexpr int kMostFingers = 10;
 
 }  // namespace
+
+Reach halfOf(Vec2 field, Giocatore side) {
+    const Vec2 view = widestView(field);
+    return {forSide(side, {0, -view.y / 4}), {view.x, view.y / 2}};
+}
+
+Reach quarterOf(Vec2 field, Giocatore side, float hand) {
+    const Vec2 size = widestView(field) / 2;
+    return {forSide(side, Vec2{hand * size.x, -size.y} / 2), size};
+}
+
+Ref<Touchable> touchArea2D(Node& parent, Reach reach) {
+    return touchArea2D(parent, reach.centre, reach.size);
+}
 
 Ref<Touchable> touchArea2D(Node& parent, Vec2 centre, Vec2 size) {
     Node& area = parent.child("Touch area").at(centre).onLayer(Layers::kTouch);

@@ -1,13 +1,27 @@
 #pragma once
 
 #include "VelmoFramework/Scripts/input/Touchable.h"
+#include "app/match/Giocatore.h"
 #include "engine/scene/Node.h"
 
 namespace brenvale {
 
+/// The part of a 2D field in which a finger works one control. Where two overlap, only one of them answers.
+struct Reach {
+    Vec2 centre;
+    Vec2 size;
+};
+
+/// The side's half of any screen that shows `field`.
+Reach halfOf(Vec2 field, Giocatore side);
+
+/// Half of that again: `hand` is -1 for the player's own left and 1 for their right.
+Reach quarterOf(Vec2 field, Giocatore side, float hand);
+
 /// A rectangle of the x-y plane that answers to fingers and takes no part in the physics. It has room for
 /// both players' hands, since every finger on the screen takes up one of a Touchable's places.
 Ref<Touchable> touchArea2D(Node& parent, Vec2 centre, Vec2 size);
+Ref<Touchable> touchArea2D(Node& parent, Reach reach);
 
 /// The same as a box, for the 3D games.
 Ref<Touchable> touchArea3D(Node& parent, Vec3 centre, Vec3 size);

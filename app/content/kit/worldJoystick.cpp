@@ -3,7 +3,6 @@
 #include "app/content/Content.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
-#include "app/content/kit/touchArea.h"
 
 namespace brenvale {
 namespace {
@@ -15,7 +14,7 @@ constexpr float kReturnSeconds = 0.12F;
 
 }  // namespace
 
-Ref<Joystick> worldJoystick(Node& parent, Giocatore side, Vec2 place, StickReach reach) {
+Ref<Joystick> worldJoystick(Node& parent, Giocatore side, Vec2 place, Reach reach) {
     Node& node = parent.child("Joystick").at(place);
     picture(node, bySide(side, shared::art::stickBaseRed, shared::art::stickBaseBlue), kBaseOrder);
 

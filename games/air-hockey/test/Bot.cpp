@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "games/air-hockey/HockeyPaddle.h"
-#include "games/air-hockey/table.h"
+#include "games/air-hockey/layout.h"
 
 namespace brenvale::air_hockey {
 namespace {
@@ -16,17 +16,12 @@ constexpr float kContact = kPaddleRadius + kPuckRadius;
 /// Guards its goal against a fast puck, and gets behind a slow one to shoot. It thinks as red would: its own
 /// goal is at the bottom.
 class HockeyBot final : public Bot {
-    struct PuckView {
-        Vec2 position;
-        Vec2 velocity;
-    };
-
     Routine play() override {
         co_await pressAt(toScreen({0, kGuardLine}));
         while (true) {
-            const PuckView puck = watchPuck();
+            const Mover puck = watchPuck();
             if (puck.position.y < 0 && puck.velocity.length() < kSlowEnoughToHit) {
-                if (lineUp(puck.position)) co_await strike(puck.position + puck.velocity * 0.1F);
+                if (lineUp(puck.position)) co_await strike(puck.after(0.1F));
             } else {
                 guard(puck);
             }
@@ -35,10 +30,10 @@ class HockeyBot final : public Bot {
     }
 
     /// Where the puck should be by now, going by what was seen a moment ago.
-    PuckView watchPuck() {
+    Mover watchPuck() {
         const Body2D& body = *game<ControllerHockey>().puck->get<Body2D>();
-        const PuckView seen = sight_.see({body.position() * ahead(), body.velocity() * ahead()});
-        const Vec2 guess = seen.position + seen.velocity * kReactionTime;
+        const Mover seen = sight_.see(asRed(body));
+        const Vec2 guess = seen.after(kReactionTime);
         return {{offTheRails(guess.x), guess.y}, seen.velocity};
     }
 
@@ -47,7 +42,7 @@ class HockeyBot final : public Bot {
         return pingPong(x + reach, 2 * reach) - reach;
     }
 
-    void guard(const PuckView& puck) {
+    void guard(const Mover& puck) {
         const bool incoming = puck.velocity.y < -1 && puck.position.y > kGuardLine;
         const float eta = incoming ? (kGuardLine + kContact - puck.position.y) / puck.velocity.y : 0;
         const float x = offTheRails(puck.position.x + puck.velocity.x * eta);
@@ -87,13 +82,13 @@ class HockeyBot final : public Bot {
 
     Vec2 paddle() const {
         const ControllerHockey& match = game<ControllerHockey>();
-        return (isRed() ? match.paddleRosso : match.paddleBlu)->node().position().xy() * ahead();
+        return mine(match.paddleRosso, match.paddleBlu)->node().position().xy() * ahead();
     }
 
     /// The finger keeps to its own half, out of the other player's way.
     Vec2 toScreen(Vec2 point) const { return onScreen(Vec2{point.x, std::min(point.y, -0.6F)} * ahead()); }
 
-    Sight<PuckView> sight_;
+    Sight<Mover> sight_;
     Vec2 aim_{0, kHalfTable.y};
 };
 

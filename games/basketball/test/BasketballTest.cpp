@@ -1,9 +1,10 @@
 #include "VelmoFramework/Scripts/input/Draggable.h"
+#include "app/content/kit/sides.h"
 #include "engine/math/Random.h"
 #include "games/basketball/CPU_Basket.h"
 #include "games/basketball/Canestro.h"
-#include "games/basketball/court.h"
 #include "games/basketball/entry.h"
+#include "games/basketball/layout.h"
 #include "tests/match/MatchTest.h"
 
 namespace brenvale::basketball {
@@ -11,8 +12,7 @@ namespace {
 
 using Possesso = ControllerBasket::PossessoPalla;
 
-struct Basketball : MatchTest {
-    static ControllerBasket& match() { return the<ControllerBasket>(); }
+struct Basketball : GameTest<ControllerBasket> {
     static Body3D& ball() { return *match().pallaRigid; }
 
     void putBall(Vec3 place, Vec3 velocity = {}) {
@@ -28,12 +28,6 @@ struct Basketball : MatchTest {
     }
 
     void dropInto(Giocatore owner) { putBall(atEnd(owner, kRimCentre + Vec3::up()), {0, -10, 0}); }
-
-    template <class Condition>
-    bool within(double seconds, Condition holds) {
-        for (const double end = Time::now() + seconds; Time::now() < end && !holds();) wait(0.02);
-        return holds();
-    }
 };
 
 TEST_F(Basketball, TheBallIsOutOfReachUntilTheCountdownEnds) {

@@ -1,8 +1,9 @@
 #include "tools/driver/bots/Bot.h"
 
 #include "VelmoFramework/Scripts/input/Draggable.h"
+#include "app/content/kit/sides.h"
 #include "games/basketball/ControllerBasket.h"
-#include "games/basketball/court.h"
+#include "games/basketball/layout.h"
 
 namespace brenvale::basketball {
 namespace {

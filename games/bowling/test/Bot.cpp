@@ -1,7 +1,7 @@
 #include "tools/driver/bots/Bot.h"
 
 #include "games/bowling/ControllerBowling.h"
-#include "games/bowling/lane.h"
+#include "games/bowling/layout.h"
 
 namespace brenvale::bowling {
 namespace {

@@ -12,12 +12,11 @@
 namespace brenvale::chess {
 
 /// Squares are "a1" to "h8". A piece is its letter and its square: "Ke1" is red's king and "ke8" blue's.
-struct ChessFixture : MatchTest {
+struct ChessFixture : GameTest<ControllerScacchi> {
     static constexpr std::string_view kLetters = "prnbqk";
     /// From a tap on the target until the next turn has opened.
     static constexpr double kMoveSeconds = 0.7;
 
-    static ControllerScacchi& match() { return the<ControllerScacchi>(); }
     static Casella& square(std::string_view name) {
         return *match().TrovaCasella(name[0] - 'a', name[1] - '1');
     }

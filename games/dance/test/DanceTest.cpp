@@ -1,16 +1,16 @@
 #include <cmath>
 
 #include "app/shell/Controller.h"
-#include "games/dance/disco.h"
+#include "games/dance/ControllerDiscoDance.h"
 #include "games/dance/entry.h"
+#include "games/dance/layout.h"
 #include "tests/match/MatchTest.h"
 
 namespace brenvale::dance {
 
 namespace {
 
-struct Dance : MatchTest {
-    static ControllerDiscoDance& match() { return the<ControllerDiscoDance>(); }
+struct Dance : GameTest<ControllerDiscoDance> {
     static Altoparlante& left() { return *match().altoparlanteSinistra; }
     static Vec3 leftPad(Giocatore side) { return match().Ballerino(side).pedanaSinistra->node().position(); }
     static bool isTomatoFlying(Giocatore side) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "games/fishing/Pesce.h"
-#include "games/fishing/lagoon.h"
+#include "games/fishing/layout.h"
 
 namespace brenvale::fishing {
 namespace {
@@ -80,7 +80,7 @@ class FishingBot final : public Bot {
 
     const CannaDaPesca& rod() const {
         const ControllerFishing& match = game<ControllerFishing>();
-        return *(isRed() ? match.cannaRossa : match.cannaBlu);
+        return *mine(match.cannaRossa, match.cannaBlu);
     }
     Vec2 hook() const { return rod().amo->position().xy() * ahead(); }
     Vec2 toScreen(Vec2 point) const { return onScreen(point * ahead()); }

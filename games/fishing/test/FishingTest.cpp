@@ -3,7 +3,7 @@
 #include "games/fishing/Medusa.h"
 #include "games/fishing/Pesce.h"
 #include "games/fishing/entry.h"
-#include "games/fishing/lagoon.h"
+#include "games/fishing/layout.h"
 #include "tests/match/MatchTest.h"
 #include "tests/support/WorldTest.h"
 
@@ -12,8 +12,7 @@ namespace {
 
 constexpr double kFrame = 1. / 60;
 
-struct Fishing : MatchTest {
-    static ControllerFishing& match() { return the<ControllerFishing>(); }
+struct Fishing : GameTest<ControllerFishing> {
     static CannaDaPesca& red() { return *match().cannaRossa; }
     static CannaDaPesca& blue() { return *match().cannaBlu; }
     static Medusa& jellyfish() { return *match().medusa; }

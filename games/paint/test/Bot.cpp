@@ -3,8 +3,9 @@
 #include <optional>
 
 #include "VelmoFramework/Scripts/input/JoystickMobile.h"
+#include "engine/physics2d/Body2D.h"
 #include "games/paint/PitturaPowerUp.h"
-#include "games/paint/room.h"
+#include "games/paint/layout.h"
 
 namespace brenvale::paint {
 namespace {
@@ -49,8 +50,8 @@ class PainterBot final : public Bot {
     /// Where the roller should be by now, going by what was seen a moment ago.
     FloorView watch() {
         const ControllerPittura& match = game<ControllerPittura>();
-        const Body2D& body = *(isRed() ? match.rulloRosso : match.rulloBlu)->get<Body2D>();
-        const Node& rival = *(isRed() ? match.rulloBlu : match.rulloRosso);
+        const Body2D& body = *mine(match.rulloRosso, match.rulloBlu)->get<Body2D>();
+        const Node& rival = *rivals(match.rulloRosso, match.rulloBlu);
         FloorView present{body.position(), body.velocity(), rival.position().xy(), {}};
         if (match.powerUpInCampo) present.powerUp = match.powerUp->node().position().xy();
         FloorView seen = sight_.see(present);
@@ -70,7 +71,7 @@ class PainterBot final : public Bot {
         Vec2 best = first;
         float most = -kInfinity;
         for (int i = 0; i < kWaysConsidered; ++i) {
-            const Vec2 way = rotated(first, 360.F * static_cast<float>(i) / kWaysConsidered);
+            const Vec2 way = compassPoint(i, kWaysConsidered, first);
             float gain = 0;
             for (int step = 1; step <= kUnitsAhead; ++step)
                 gain += worth(glance, from + way * static_cast<float>(step));
@@ -89,12 +90,6 @@ class PainterBot final : public Bot {
         const Color32 paint = glance.at(column, row);
         if (paint.a == 0) return 1;
         return (paint.r > paint.b) == isRed() ? 0 : 2;
-    }
-
-    const JoystickMobile& ownStick() const {
-        const auto sticks =
-            game<ControllerPittura>().node().getAllBelow<JoystickMobile>(Search::IncludeInactive);
-        return *(isRed() ? sticks.front() : sticks.back());
     }
 
     Sight<FloorView> sight_;

@@ -1,8 +1,9 @@
 #include <set>
 
 #include "games/paint/PitturaPowerUp.h"
+#include "games/paint/RulloPittura.h"
 #include "games/paint/entry.h"
-#include "games/paint/room.h"
+#include "games/paint/layout.h"
 #include "tests/match/MatchTest.h"
 
 namespace brenvale::paint {
@@ -12,8 +13,7 @@ using Tipo = PitturaPowerUp::TipoPowerUp;
 
 constexpr Vec2 kThumb{0, -6};
 
-struct Paint : MatchTest {
-    static ControllerPittura& match() { return the<ControllerPittura>(); }
+struct Paint : GameTest<ControllerPittura> {
     static RulloPittura& red() { return *match().rulloRosso->get<RulloPittura>(); }
     static RulloPittura& blue() { return *match().rulloBlu->get<RulloPittura>(); }
     static float cap(const RulloPittura& roller) { return roller.scriptLimitaVelocita->velocitaMassima; }

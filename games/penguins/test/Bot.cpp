@@ -4,7 +4,7 @@
 
 #include "games/penguins/PescePinguni.h"
 #include "games/penguins/Pinguino.h"
-#include "games/penguins/floe.h"
+#include "games/penguins/layout.h"
 
 namespace brenvale::penguins {
 namespace {
@@ -81,7 +81,7 @@ class PenguinBot final : public Bot {
 
     Pinguino& penguin() const {
         const ControllerPinguini& match = game<ControllerPinguini>();
-        return *(isRed() ? match.giocatoreRosso : match.giocatoreBlu);
+        return *mine(match.giocatoreRosso, match.giocatoreBlu);
     }
 
     Sight<IceView> sight_;

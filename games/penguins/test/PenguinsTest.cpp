@@ -3,7 +3,6 @@
 #include "games/penguins/PescePinguni.h"
 #include "games/penguins/Pinguino.h"
 #include "games/penguins/entry.h"
-#include "games/penguins/floe.h"
 #include "tests/match/MatchTest.h"
 #include "tests/support/WorldTest.h"
 
@@ -12,8 +11,7 @@ namespace {
 
 constexpr Vec2 kThumb{0, -12};
 
-struct Penguins : MatchTest {
-    static ControllerPinguini& match() { return the<ControllerPinguini>(); }
+struct Penguins : GameTest<ControllerPinguini> {
     static Pinguino& red() { return *match().giocatoreRosso; }
     static Pinguino& blue() { return *match().giocatoreBlu; }
     static auto fishOut() {

@@ -1,7 +1,7 @@
 #include "tools/driver/bots/Bot.h"
 
 #include "games/pinball/ControllerPinball.h"
-#include "games/pinball/table.h"
+#include "games/pinball/layout.h"
 
 namespace brenvale::pinball {
 namespace {
@@ -18,11 +18,6 @@ constexpr float kReach = 0.3F;
 /// Keeps a thumb over each button, and flips when the ball should be on the flipper. It thinks as red would:
 /// its own end is at the bottom.
 class PinballBot final : public Bot {
-    struct BallView {
-        Vec2 position;
-        Vec2 velocity;
-    };
-
     Routine play() override {
         finger(0).moveTo(onScreen(kThumb.withX(-kThumb.x) * ahead()));
         finger(1).moveTo(onScreen(kThumb * ahead()));
@@ -34,9 +29,9 @@ class PinballBot final : public Bot {
         }
     }
 
-    BallView watchBall() {
+    Mover watchBall() {
         const Body2D& body = *game<ControllerPinball>().pallina;
-        return sight_.see({body.position() * ahead(), body.velocity() * ahead()});
+        return sight_.see(asRed(body));
     }
 
     /// A ramp and its lowered flipper make roughly one slope.
@@ -47,7 +42,7 @@ class PinballBot final : public Bot {
     }
 
     /// It allows for falling and for rolling down a slope, but not for bounces.
-    static Vec2 foresee(BallView ball, float seconds) {
+    static Vec2 foresee(Mover ball, float seconds) {
         constexpr int kSteps = 16;
         const float step = seconds / kSteps;
         for (int i = 0; i < kSteps; ++i) {
@@ -71,7 +66,7 @@ class PinballBot final : public Bot {
         sweetSpot_ = random().range(1.3F, 1.8F);
     }
 
-    Sight<BallView> sight_;
+    Sight<Mover> sight_;
     float timingError_ = 0;
     /// How near the middle it lets the ball roll before the next shot.
     float sweetSpot_ = 1.5F;

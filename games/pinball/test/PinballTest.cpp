@@ -2,17 +2,16 @@
 #include "games/pinball/BumperPinball.h"
 #include "games/pinball/ControllerPinball.h"
 #include "games/pinball/entry.h"
-#include "games/pinball/table.h"
+#include "games/pinball/layout.h"
 #include "tests/match/MatchTest.h"
 #include "tests/support/WorldTest.h"
 
 namespace brenvale::pinball {
 namespace {
 
-struct Pinball : MatchTest {
+struct Pinball : GameTest<ControllerPinball> {
     using Raised = std::array<bool, 4>;
 
-    static ControllerPinball& match() { return the<ControllerPinball>(); }
     static Body2D& ball() { return *match().pallina; }
 
     static Raised raised() {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "games/ping-pong/Pallina.h"
-#include "games/ping-pong/table.h"
+#include "games/ping-pong/layout.h"
 
 namespace brenvale::ping_pong {
 namespace {

@@ -1,17 +1,16 @@
 #include "games/ping-pong/OmbraPallina.h"
 #include "games/ping-pong/Pallina.h"
 #include "games/ping-pong/entry.h"
-#include "games/ping-pong/table.h"
+#include "games/ping-pong/layout.h"
 #include "tests/match/MatchTest.h"
 #include "tests/support/WorldTest.h"
 
 namespace brenvale::ping_pong {
 namespace {
 
-struct PingPong : MatchTest {
+struct PingPong : GameTest<ControllerPingPong> {
     static constexpr Vec3 kOutOfTheWay{30, 0, 0};
 
-    static ControllerPingPong& match() { return the<ControllerPingPong>(); }
     static Pallina& ball() { return the<Pallina>(); }
     static Racchetta& red() { return *match().racchettaRossa; }
     static Racchetta& blue() { return *match().racchettaBlu; }
@@ -23,7 +22,7 @@ struct PingPong : MatchTest {
     }
 
     void waitForThePoint() {
-        for (int step = 0; step < 300 && !ball().IsCaduta(); ++step) wait(kPhysicsStep);
+        within(5, [] { return ball().IsCaduta(); });
     }
 };
 
@@ -117,7 +116,7 @@ TEST_F(PingPong, TheComputerReachesItsServeWhateverItsLastError) {
     blue().node().setPosition({6, 0, 15});
     blue().offsetCasualeCPU = {2, 0, 0};
     ball().Servizio(Giocatore::BLU);
-    for (int step = 0; step < 300 && ball().isServing; ++step) wait(kPhysicsStep);
+    within(5, [] { return !ball().isServing; });
     EXPECT_FALSE(ball().isServing);
     EXPECT_EQ(blue().parametri.potenza, match().difficoltaCalcolata);
 }

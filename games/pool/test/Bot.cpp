@@ -6,7 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics2d/Physics2D.h"
 #include "games/pool/ControllerPool.h"
-#include "games/pool/table.h"
+#include "games/pool/layout.h"
 
 namespace brenvale::pool {
 namespace {
@@ -63,10 +63,11 @@ class PoolBot final : public Bot {
     }
 
     Shot choose() {
-        const TipoPallaBiliardo mine = match().IsAllaNera(side()) ? TipoPallaBiliardo::NERA : PallaDi(side());
+        const TipoPallaBiliardo target =
+            match().IsAllaNera(side()) ? TipoPallaBiliardo::NERA : PallaDi(side());
         Shot best;
         for (const Ref<Body2D> ball : match().listaPalle) {
-            if (!ball->isDynamic() || ball->node().get<TagPallaBiliardo>()->tipoPalla != mine) continue;
+            if (!ball->isDynamic() || ball->node().get<TagPallaBiliardo>()->tipoPalla != target) continue;
             best = std::ranges::max(best, loosen(*ball), {}, &Shot::merit);
             for (const Vec2 pocket : kPockets)
                 best = std::ranges::max(best, pot(*ball, pocket), {}, &Shot::merit);

@@ -2,7 +2,6 @@
 
 #include "games/pool/ControllerPool.h"
 #include "games/pool/entry.h"
-#include "games/pool/table.h"
 #include "tests/match/MatchTest.h"
 #include "tests/support/WorldTest.h"
 
@@ -13,8 +12,7 @@ constexpr auto ROSSA = TipoPallaBiliardo::ROSSA;
 constexpr auto NERA = TipoPallaBiliardo::NERA;
 using enum Giocatore;
 
-struct Pool : MatchTest {
-    static ControllerPool& match() { return the<ControllerPool>(); }
+struct Pool : GameTest<ControllerPool> {
     static Body2D& cueBall() { return *match().pallaBiancaRigidbody; }
     static TipoPallaBiliardo kindOf(const Body2D& ball) {
         return ball.node().get<TagPallaBiliardo>()->tipoPalla;
@@ -46,7 +44,7 @@ struct Pool : MatchTest {
     }
 
     void settle() {
-        for (int tenth = 0; tenth < 200 && !match().isAzioneFinita; ++tenth) wait(0.1);
+        within(20, [] { return match().isAzioneFinita; });
     }
 };
 
@@ -86,7 +84,7 @@ TEST_F(Pool, TheBlackWinsAfterSevenPointsAndLosesBeforeAndNothingFollowsIt) {
         startClear(Difficolta::Hard);
         match().punteggioRosso = points;
         shootAt(NERA, true);
-        for (int tenth = 0; tenth < 20 && !winnerOnDisplay(); ++tenth) wait(0.1);
+        within(2, [] { return winnerOnDisplay().has_value(); });
         EXPECT_EQ(winnerOnDisplay(), points == 7 ? ROSSO : BLU);
         wait(1.5);
         match().TiroCPUdelayed();

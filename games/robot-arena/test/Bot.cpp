@@ -4,7 +4,7 @@
 
 #include "VelmoFramework/Scripts/input/JoystickMobile.h"
 #include "games/robot-arena/Robot.h"
-#include "games/robot-arena/arena.h"
+#include "games/robot-arena/layout.h"
 
 namespace brenvale::robot_arena {
 namespace {
@@ -25,9 +25,7 @@ struct Danger {
 
     /// How deep a robot at `place` is in it, margin included.
     float depth(Vec2 place) const {
-        const Vec2 line = to - from;
-        const float along = line == Vec2{} ? 0 : dot(place - from, line) / line.lengthSquared();
-        return std::max(0.F, radius + kRobotRadius + kMargin - distance(place, lerp(from, to, along)));
+        return std::max(0.F, radius + kRobotRadius + kMargin - distanceToSegment(place, from, to));
     }
 };
 
@@ -59,11 +57,6 @@ class ArenaBot final : public Bot {
         backingOff_ = random().range(0.4F, 0.9F);
     }
 
-    const JoystickMobile& ownStick() const {
-        auto sticks = game<ControllerRobotArena>().node().getAllBelow<JoystickMobile>();
-        return *(isRed() ? sticks.front() : sticks.back());
-    }
-
     /// With the robots where they should be by the time it answers.
     Glance look() const {
         const ControllerRobotArena& match = game<ControllerRobotArena>();
@@ -92,7 +85,7 @@ class ArenaBot final : public Bot {
         float lowest = cost(view, view.self);
         for (int index = 0; index < kHeadings; ++index) {
             for (const float lean : {0.35F, 1.F}) {
-                const Vec2 way = rotated(Vec2::up(), 360.F * static_cast<float>(index) / kHeadings) * lean;
+                const Vec2 way = compassPoint(index, kHeadings) * lean;
                 const float price = cost(view, view.self + way * kStride);
                 if (price >= lowest) continue;
                 lowest = price;

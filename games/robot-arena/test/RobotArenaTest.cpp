@@ -2,8 +2,8 @@
 
 #include "games/robot-arena/ProiettileTorrettaCannone.h"
 #include "games/robot-arena/Robot.h"
-#include "games/robot-arena/arena.h"
 #include "games/robot-arena/entry.h"
+#include "games/robot-arena/layout.h"
 #include "tests/match/MatchTest.h"
 #include "tests/support/WorldTest.h"
 
@@ -13,8 +13,7 @@ namespace {
 using Spot = LamaRotante::TipoLamaRotante;
 using Post = TorrettaLaser::TipoLaser;
 
-struct RobotArena : MatchTest {
-    static ControllerRobotArena& match() { return the<ControllerRobotArena>(); }
+struct RobotArena : GameTest<ControllerRobotArena> {
     static Robot& red() { return *match().robotRosso; }
     static Robot& blue() { return *match().robotBlu; }
 

@@ -11,22 +11,9 @@ namespace {
 
 constexpr int kDriveFinger = 0;
 constexpr int kAimFinger = 1;
-constexpr float kLean = 1.4F;  // World units from a stick's middle.
 constexpr int kHeadings = 16;
 constexpr float kLookAhead = 0.45F;  // Seconds.
 constexpr float kFavouriteRange = 6.5F;
-
-struct Mover {
-    Vec2 position;
-    Vec2 velocity;
-
-    Vec2 after(float seconds) const { return position + velocity * seconds; }
-};
-
-float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    return distance(point, lerp(from, to, dot(point - from, along) / std::max(along.lengthSquared(), 1e-6F)));
-}
 
 bool isClear(Vec2 from, Vec2 to, float margin) {
     return std::ranges::all_of(kCover, [&](const Cover& cover) {
@@ -52,14 +39,14 @@ class TankBot final : public Bot {
             view_ = sight_.see(look());
             untilRethink_ -= Time::delta();
             if (untilRethink_ <= 0) rethink();
-            lean(*tank().joystick, heading_, kDriveFinger);
-            lean(*tank().joystickSparo, aim(), kAimFinger);
+            holdStick(*tank().joystick, heading_, kDriveFinger);
+            holdStick(*tank().joystickSparo, aim(), kAimFinger);
             co_await nextFrame();
         }
     }
 
     const Tank& tank() const {
-        return *(isRed() ? game<ControllerTank>().tankRosso : game<ControllerTank>().tankBlu);
+        return *mine(game<ControllerTank>().tankRosso, game<ControllerTank>().tankBlu);
     }
     Vec2 here() const { return tank().myRigidbody->position(); }
     Vec2 enemy() const { return view_.enemy.after(kReactionTime); }
@@ -79,7 +66,7 @@ class TankBot final : public Bot {
         Vec2 best = heading_;
         float bestWorth = -kInfinity;
         for (int i = 0; i < kHeadings; ++i) {
-            const Vec2 heading = rotated(Vec2::up(), 360.F * static_cast<float>(i) / kHeadings);
+            const Vec2 heading = compassPoint(i, kHeadings);
             const float value = worth(heading) + random().range(0.F, 1.F);
             if (value <= bestWorth) continue;
             best = heading;
@@ -108,13 +95,6 @@ class TankBot final : public Bot {
     Vec2 aim() const {
         const float flight = distance(here(), enemy()) / kShellSpeed;
         return (enemy() + view_.enemy.velocity * flight * leadShare_ - here()).normalized();
-    }
-
-    void lean(const Joystick& stick, Vec2 direction, int index) {
-        const Vec2 centre = stick.node().position().xy();
-        steer(onScreen(centre), onScreen(centre + direction * kLean) - onScreen(centre), index);
-        // A hit shakes the view, so near is near enough.
-        if (finger(index).isNear(onScreen(centre))) finger(index).press();
     }
 
     Sight<View> sight_;

@@ -9,8 +9,7 @@
 namespace brenvale::tanks {
 namespace {
 
-struct Tanks : MatchTest {
-    static ControllerTank& match() { return the<ControllerTank>(); }
+struct Tanks : GameTest<ControllerTank> {
     static Tank& red() { return *match().tankRosso; }
     static Tank& blue() { return *match().tankBlu; }
 

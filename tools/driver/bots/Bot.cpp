@@ -1,7 +1,10 @@
 #include "tools/driver/bots/Bot.h"
 
 #include "VelmoFramework/Scripts/input/JoystickMobile.h"
+#include "app/game-parts/Joystick.h"
+#include "app/match/ControllerLivello.h"
 #include "engine/input/Screen.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -11,6 +14,7 @@ namespace {
 constexpr float kTapSeconds = 0.06F;
 constexpr float kHandRest = 0.15F;  // Screen heights from the player's own edge.
 constexpr float kFullLean = 1.5F;   // A thumb at full tilt is well past the end of the knob's travel.
+constexpr float kWorldLean = 1.4F;  // The same for a stick on the field, in world units.
 
 /// How far to lean, in travels of the knob, for a direction of this length.
 float leanFor(const JoystickMobile& stick, float length) {
@@ -44,6 +48,15 @@ void Bot::onDisable() {
 
 Vec2 Bot::onScreen(Vec3 worldPoint) {
     return Camera::main()->worldToScreen(worldPoint).xy();
+}
+
+const JoystickMobile& Bot::ownStick() const {
+    const auto sticks = game<ControllerLivello>().node().getAllBelow<JoystickMobile>(Search::IncludeInactive);
+    return *sticks.at(mine(0U, 1U));
+}
+
+Mover Bot::asRed(const Body2D& body) const {
+    return {body.position() * ahead(), body.velocity() * ahead()};
 }
 
 Wait Bot::react() {
@@ -92,6 +105,14 @@ void Bot::holdStick(const JoystickMobile& stick, Vec2 direction, int index) {
     // The base may still be gliding home, so near is near enough.
     if (finger(index).isNear(centre)) finger(index).press();
     steer(centre, direction.normalized() * reach, index);
+}
+
+void Bot::holdStick(const Joystick& stick, Vec2 direction, int index) {
+    const Vec2 middle = stick.node().position().xy();
+    const Vec2 centre = onScreen(middle);
+    steer(centre, onScreen(middle + direction * kWorldLean) - centre, index);
+    // The view may be shaking, so near is near enough.
+    if (finger(index).isNear(centre)) finger(index).press();
 }
 
 }  // namespace brenvale

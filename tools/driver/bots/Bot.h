@@ -6,10 +6,13 @@
 #include "app/match/Giocatore.h"
 #include "engine/scene/World.h"
 #include "tools/driver/bots/BotFinger.h"
+#include "tools/driver/bots/Mover.h"
 #include "tools/driver/bots/Sight.h"
 
 namespace brenvale {
 
+class Body2D;
+class Joystick;
 class JoystickMobile;
 
 /// Stands in for a person on either side. It may read the scene but acts by its fingers alone, watches
@@ -32,6 +35,18 @@ protected:
     bool isRed() const { return side_ == Giocatore::ROSSO; }
     /// 1 for red and -1 for blue: the way up the screen that leads to the other player.
     float ahead() const { return isRed() ? 1 : -1; }
+    /// Of something that each side has, its own and the rival's.
+    template <class T>
+    T mine(T red, T blue) const {
+        return isRed() ? red : blue;
+    }
+    template <class T>
+    T rivals(T red, T blue) const {
+        return mine(blue, red);
+    }
+    /// A body as red would see it from this side's seat, so that a bot can always think of its own end as the
+    /// bottom.
+    Mover asRed(const Body2D& body) const;
     BotFinger& finger(int index = 0) { return fingers_.at(static_cast<std::size_t>(index)); }
     RandomStream& random() { return random_; }
 
@@ -42,6 +57,8 @@ protected:
     }
     /// The pixel at which the main camera shows a point of the world.
     static Vec2 onScreen(Vec3 worldPoint);
+    /// The side's screen joystick, in a game whose tree makes red's first.
+    const JoystickMobile& ownStick() const;
 
     /// The pause before answering a surprise.
     Wait react();
@@ -57,6 +74,8 @@ protected:
     /// The same for a screen joystick, asking for a `direzione` (screen axes, at most 1 long). Lift the
     /// finger to let go.
     void holdStick(const JoystickMobile& stick, Vec2 direction, int index = 0);
+    /// The same for a joystick that lies in the x-y plane. A `direction` of length 1 leans it all the way.
+    void holdStick(const Joystick& stick, Vec2 direction, int index = 0);
 
 private:
     Giocatore side_ = Giocatore::ROSSO;

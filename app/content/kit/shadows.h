@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/content/kit/stage.h"
+
+namespace brenvale {
+
+/// The soft, round shadow of a 2D piece, falling down and to the right by `height`.
+Ref<SpriteRenderer> roundShadow(Node& owner, float radius, float height = 0.2F);
+
+/// A shadow of the piece's own shape. It turns with its owner, but always falls by `offset` in the world.
+Ref<SpriteRenderer> shapedShadow(Node& owner, Sprite shape, Vec3 offset, int order = Order::kShadow);
+
+}  // namespace brenvale
