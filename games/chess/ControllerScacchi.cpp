@@ -7,6 +7,7 @@
 #include "VelmoFramework/Scripts/foundations/PoolSystem.h"
 #include "VelmoFramework/Scripts/input/Tocco.h"
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
+#include "app/content/kit/fadeBackground.h"
 #include "app/shell/Controller.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -86,9 +87,7 @@ void ControllerScacchi::CambiaTurno() {
 }
 
 void ControllerScacchi::ColoraSfondo() {
-    VelmoTween::Colore(node(), telecamera->background(), controller->PrendiColoreGiocatore(turno),
-                       kBackgroundFade)
-        ->SetOnUpdate(this, [this](Color color) { telecamera->setBackground(color); });
+    fadeBackground(node(), telecamera, controller->PrendiColoreGiocatore(turno), kBackgroundFade);
 }
 
 void ControllerScacchi::GiraPezzi(Giocatore direzioneGiocatore) {

@@ -1,7 +1,5 @@
 #include "games/fishing/Angler.h"
 
-#include <utility>
-
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "app/content/kit/loops.h"
 #include "games/fishing/Content.h"
@@ -53,8 +51,7 @@ bool Angler::isWinding() const {
 
 void Angler::noticeCatch() {
     joyLeft_ = moveTowards(joyLeft_, 0, Time::delta());
-    const int score = rod->controller->GetPunteggioGiocatore(rod->giocatore);
-    if (std::exchange(score_, score) == score) return;
+    if (!score_.hasScored(*rod->controller, rod->giocatore)) return;
     joyLeft_ = kJoySeconds;
     cheer->play();
     Play(sound::landed);

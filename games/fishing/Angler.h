@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/content/kit/ScoreWatch.h"
 #include "games/fishing/CannaDaPesca.h"
 
 namespace brenvale::fishing {
@@ -31,7 +32,7 @@ private:
     void pose(float walkingSpeed);
     void bendPole();
 
-    int score_ = 0;
+    ScoreWatch score_;
     float clock_ = 0;
     float joyLeft_ = 0;
     float lean_ = 0;

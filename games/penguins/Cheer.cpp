@@ -5,8 +5,7 @@
 namespace brenvale::penguins {
 
 void Cheer::onFrame() {
-    const int score = penguin_->controller->GetPunteggioGiocatore(penguin_->giocatore);
-    if (std::exchange(score_, score) == score) return;
+    if (!score_.hasScored(*penguin_->controller, penguin_->giocatore)) return;
     VelmoTween::Punch(penguin_->pernoRotazione);
     node().get<ParticleEmitter>()->play();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/content/kit/ScoreWatch.h"
 #include "games/penguins/Pinguino.h"
 
 namespace brenvale::penguins {
@@ -13,7 +14,7 @@ public:
 
 private:
     Ref<Pinguino> penguin_;
-    int score_ = 0;
+    ScoreWatch score_;
 };
 
 }  // namespace brenvale::penguins

@@ -11,8 +11,9 @@ constexpr float kPopSeconds = 0.5F;
 }  // namespace
 
 void ScoreLamps::onLateFrame() {
-    if (lit_ >= match->GetPunteggioGiocatore(side) || lit_ >= std::ssize(lamps)) return;
-    const Ref<Node> lamp = lamps[static_cast<std::size_t>(lit_++)];
+    const auto place = score_.nextPlace(*match, side, lamps.size());
+    if (!place) return;
+    const Ref<Node> lamp = lamps[*place];
     lamp->setActive(true);
     VelmoTween::Punch(lamp, kPopScale, 1, kPopSeconds);
     fireworks->play();

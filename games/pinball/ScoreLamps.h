@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/content/kit/ScoreWatch.h"
 #include "app/match/ControllerLivello.h"
 #include "engine/render/ParticleEmitter.h"
 
@@ -19,7 +20,7 @@ public:
     void onLateFrame() override;
 
 private:
-    int lit_ = 0;
+    ScoreWatch score_;
 };
 
 }  // namespace brenvale::pinball

@@ -11,8 +11,9 @@ constexpr float kPopSeconds = 0.35F;
 }  // namespace
 
 void BallTray::onFrame() {
-    if (shown_ >= match->GetPunteggioGiocatore(side) || shown_ >= std::ssize(balls)) return;
-    Node& ball = *balls[static_cast<std::size_t>(shown_++)];
+    const auto place = score_.nextPlace(*match, side, balls.size());
+    if (!place) return;
+    Node& ball = *balls[*place];
     ball.scaled(0).setActive(true);
     VelmoTween::Scala(ball, 1, kPopSeconds)
         ->SetDelay(kFallSeconds)

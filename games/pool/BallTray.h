@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/content/kit/ScoreWatch.h"
 #include "games/pool/ControllerPool.h"
 
 namespace brenvale::pool {
@@ -15,7 +16,7 @@ public:
     void onFrame() override;
 
 private:
-    int shown_ = 0;
+    ScoreWatch score_;
 };
 
 }  // namespace brenvale::pool

@@ -5,6 +5,7 @@
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "VelmoFramework/Scripts/motion/Segui.h"
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
+#include "app/content/kit/fadeBackground.h"
 #include "app/shell/Controller.h"
 #include "engine/math/Random.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -209,10 +210,7 @@ void ControllerPool::CambiaTurno() {
         TiroCPU();
         vinto = true;
     }
-    // Not the camera's own tween: a quick pull would remove it, and leave the colour half changed.
-    VelmoTween::Colore(node(), telecamera->background(), controller->PrendiColoreGiocatore(turno),
-                       kBackgroundSeconds)
-        ->SetOnUpdate([camera = telecamera](Color color) { camera->setBackground(color); });
+    fadeBackground(node(), telecamera, controller->PrendiColoreGiocatore(turno), kBackgroundSeconds);
     controller->Turno(turno);
 }
 

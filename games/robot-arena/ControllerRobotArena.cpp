@@ -1,5 +1,6 @@
 #include "games/robot-arena/ControllerRobotArena.h"
 
+#include "app/content/kit/poolOf.h"
 #include "app/shell/Controller.h"
 #include "engine/math/Random.h"
 #include "games/robot-arena/Robot.h"
@@ -17,15 +18,6 @@ constexpr std::array<std::size_t, 5> kZoneOfSpot{0, 1, 3, 2, 4};
 template <class Place>
 std::vector<Place> oneOf(const std::vector<std::vector<Place>>& layouts) {
     return layouts[static_cast<std::size_t>(Random::range(0, static_cast<int>(layouts.size())))];
-}
-
-template <class Piece>
-std::vector<Ref<Piece>> activeIn(const PoolSystem& pool) {
-    std::vector<Ref<Piece>> pieces;
-    for (const Ref<Node>& copy : pool.oggettiPool) {
-        if (copy->isActive()) pieces.push_back(copy->get<Piece>());
-    }
-    return pieces;
 }
 
 }  // namespace

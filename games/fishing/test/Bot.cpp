@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/content/kit/poolOf.h"
 #include "games/fishing/Pesce.h"
 #include "games/fishing/layout.h"
 
@@ -36,7 +37,7 @@ class FishingBot final : public Bot {
     std::optional<Vec2> bestCast() {
         std::optional<Vec2> best;
         float nearest = kLureRadius;
-        for (const Pesce* fish : swimming()) {
+        for (const Ref<Pesce> fish : swimming()) {
             const Node& node = fish->node();
             const Vec2 expected =
                 (node.position() + node.up() * fish->velocitaIdle * kSecondsToLand).xy() * ahead();
@@ -64,17 +65,15 @@ class FishingBot final : public Bot {
     }
 
     bool hasBite() const {
-        for (const Pesce* fish : swimming()) {
+        for (const Ref<Pesce> fish : swimming()) {
             if (fish->isAmmaliato && fish->ammaliatore == side() && hook().y > -kNetLine) return true;
         }
         return false;
     }
 
-    static std::vector<const Pesce*> swimming() {
-        std::vector<const Pesce*> found;
-        for (const Ref<Node>& node : game<ControllerFishing>().poolPesci->oggettiPool) {
-            if (node->isActive() && !node->get<Pesce>()->isPescato) found.push_back(&*node->get<Pesce>());
-        }
+    static std::vector<Ref<Pesce>> swimming() {
+        auto found = activeIn<Pesce>(*game<ControllerFishing>().poolPesci);
+        std::erase_if(found, [](Ref<Pesce> fish) { return fish->isPescato; });
         return found;
     }
 
