@@ -9,9 +9,9 @@ GameEntry entry() {
     return {{.id = "air-hockey",
              .nome = StringaTradotta::Di("Air hockey", "Air hockey"),
              .descrizione = StringaTradotta::Di(
-                 "Drag your paddle and knock the puck into the other goal. The first to score 5 wins.",
-                 "Trascina il tuo piattino e spedisci il disco nella porta avversaria. Vince chi segna per "
-                 "primo 5 gol."),
+                 "Drag your paddle and knock the puck into the far goal. The first to score 5 goals wins.",
+                 "Trascina il tuo piattino e spedisci il disco nella porta avversaria. Vince il primo che "
+                 "segna 5 gol."),
              .immagineHeader = art::card,
              .coloreSfondoGioco = Palette::kPlum},
             tree};

@@ -14,6 +14,7 @@
 #include "games/air-hockey/HockeyPaddle.h"
 #include "games/air-hockey/Puck.h"
 #include "games/air-hockey/entry.h"
+#include "games/air-hockey/fans.h"
 #include "games/air-hockey/layout.h"
 
 namespace brenvale::air_hockey {
@@ -150,6 +151,7 @@ void tree(Node& root) {
 
     camera2D(root, kField, Palette::kPlum);
     backdrop(root, art::floor, kField);
+    fans(root);
     table(root, match);
     match.puck = puck(root, match);
     match.paddleRosso = paddle(root, match, Giocatore::ROSSO);

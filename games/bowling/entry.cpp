@@ -13,7 +13,7 @@ GameEntry entry() {
                                                 "Spingi la palla oltre la linea, poi scorri di lato per "
                                                 "darle effetto. Vince chi ha più punti dopo 5 turni."),
              .immagineHeader = art::card,
-             .coloreSfondoGioco = Palette::kWood},
+             .coloreSfondoGioco = Palette::kPlum},
             tree};
 }
 

@@ -6,17 +6,15 @@
 namespace brenvale::penguins {
 
 GameEntry entry() {
-    return {
-        {.id = "penguins",
-         .nome = StringaTradotta::Di("Penguins", "Pinguini"),
-         .descrizione = StringaTradotta::Di(
-             "Hold the stick to waddle and let go to slide, but mind the hole. The first to eat 20 fish "
-             "wins.",
-             "Tieni la levetta per camminare e lasciala per scivolare, ma occhio al buco. Vince chi mangia "
-             "per primo 20 pesci."),
-         .immagineHeader = art::card,
-         .coloreSfondoGioco = Palette::kSea},
-        tree};
+    return {{.id = "penguins",
+             .nome = StringaTradotta::Di("Penguins", "Pinguini"),
+             .descrizione = StringaTradotta::Di("Push the stick to waddle and let go to slide, but mind the "
+                                                "hole. The first to eat 20 fish wins.",
+                                                "Muovi la levetta per camminare e lasciala per scivolare, ma "
+                                                "occhio al buco. Vince il primo che mangia 20 pesci."),
+             .immagineHeader = art::card,
+             .coloreSfondoGioco = Palette::kSea},
+            tree};
 }
 
 }  // namespace brenvale::penguins

@@ -14,7 +14,7 @@ GameEntry entry() {
                  "Premi a sinistra o a destra dal tuo lato per alzare un'aletta. Vince chi manda per primo 5 "
                  "palline nella buca avversaria."),
              .immagineHeader = art::card,
-             .coloreSfondoGioco = Palette::kSea},
+             .coloreSfondoGioco = Palette::kSun},
             tree};
 }
 

@@ -13,7 +13,7 @@ GameEntry entry() {
                                                 "Lascia rimbalzare la pallina e colpiscila trascinando la "
                                                 "racchetta dove vuoi mandarla. Vince chi arriva a 7 punti."),
              .immagineHeader = art::card,
-             .coloreSfondoGioco = Palette::kSun},
+             .coloreSfondoGioco = Palette::kWood},
             tree};
 }
 

@@ -6,16 +6,16 @@
 namespace brenvale::robot_arena {
 
 GameEntry entry() {
-    return {{.id = "robot-arena",
-             .nome = StringaTradotta::Di("Robot arena", "Arena dei robot"),
-             .descrizione = StringaTradotta::Di(
-                 "Steer with the stick, dodge saws, lasers and cannons, and ram your rival into them. The "
-                 "last robot running wins.",
-                 "Guida con la levetta, schiva lame, laser e cannoni e spingici contro il rivale. Vince "
-                 "l'ultimo robot che resta acceso."),
-             .immagineHeader = art::card,
-             .coloreSfondoGioco = Palette::kLeaf},
-            tree};
+    return {
+        {.id = "robot-arena",
+         .nome = StringaTradotta::Di("Robot arena", "Arena dei robot"),
+         .descrizione = StringaTradotta::Di("Steer with the stick, dodge saws, lasers and cannons, and ram "
+                                            "your rival into them. The last robot running wins.",
+                                            "Guida con la levetta e spingi il rivale contro lame, laser e "
+                                            "cannoni, senza farti colpire. Vince l'ultimo robot acceso."),
+         .immagineHeader = art::card,
+         .coloreSfondoGioco = Palette::kLeaf},
+        tree};
 }
 
 }  // namespace brenvale::robot_arena

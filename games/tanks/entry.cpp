@@ -9,11 +9,10 @@ GameEntry entry() {
     return {
         {.id = "tanks",
          .nome = StringaTradotta::Di("Tanks", "Carri armati"),
-         .descrizione = StringaTradotta::Di(
-             "Drive with the left stick, and hold the right one to aim and fire. Every hit costs a life: "
-             "the last tank rolling wins.",
-             "Guida con la levetta sinistra e tieni la destra per mirare e sparare. Ogni colpo toglie una "
-             "vita: vince chi resiste."),
+         .descrizione = StringaTradotta::Di("Drive with the left stick, and hold the right one to aim and "
+                                            "fire. Every hit costs a life: the last tank rolling wins.",
+                                            "Guida con la levetta sinistra, mira e spara con la destra. Ogni "
+                                            "colpo incassato costa una vita: vince chi resiste."),
          .immagineHeader = art::card,
          .coloreSfondoGioco = Palette::kSun},
         tree};

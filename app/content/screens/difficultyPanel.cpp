@@ -55,7 +55,7 @@ void levelNames(UiRect& sheet, Panel& panel) {
 void stops(UiRect& slider) {
     UiRect& row = slider.child("Stops").alongBottom(0, -14, 60);
     for (const float x : {0.F, 0.5F, 1.F})
-        picture(row, shared::art::disc, {x, 0}, {}, 0.1F).setColor(Palette::kInk.withAlpha(0.35F));
+        picture(row, shared::art::dot, {x, 0}, {}, 1).setColor(Palette::kInk.withAlpha(0.35F));
 }
 
 void levelSlider(UiRect& sheet, Panel& panel) {

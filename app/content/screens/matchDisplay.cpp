@@ -45,7 +45,7 @@ void scoreTab(UiRect& canvas, Controller& controller) {
 
     UiRect& tab = place(canvas, "Score", 0, 0.5F, kScoreSize);
     decoration(tab.child("Tab").fill({0, -8, 0, 0}), shared::art::tab).setSliced();
-    picture(tab, shared::art::disc, Anchor::kCenter, {-7, 0}, 0.07F).setColor(Palette::kInk);
+    picture(tab, shared::art::dot, Anchor::kCenter, {-7, 0}, 0.7F).setColor(Palette::kInk);
     controller.scrittaPuntiROSSO = score(tab, "Red score", -66, Palette::kRed);
     controller.scrittaPuntiBLU = score(tab, "Blue score", 66, Palette::kBlue);
     controller.scrittaPuntiBLU->node().turned(180);
