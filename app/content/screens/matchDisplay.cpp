@@ -1,5 +1,6 @@
 #include "app/content/Content.h"
 #include "app/content/screens/screens.h"
+#include "app/content/widgets/FacesBluePlayer.h"
 #include "app/content/widgets/WidthLimit.h"
 #include "app/content/widgets/button.h"
 #include "app/content/widgets/label.h"
@@ -48,7 +49,7 @@ void scoreTab(UiRect& canvas, Controller& controller) {
     picture(tab, shared::art::dot, Anchor::kCenter, {-7, 0}, 0.7F).setColor(Palette::kInk);
     controller.scrittaPuntiROSSO = score(tab, "Red score", -66, Palette::kRed);
     controller.scrittaPuntiBLU = score(tab, "Blue score", 66, Palette::kBlue);
-    controller.scrittaPuntiBLU->node().turned(180);
+    controller.scrittaPuntiBLU->node().add<FacesBluePlayer>();
     controller.UI_gruppoPunteggio = tab;
 }
 

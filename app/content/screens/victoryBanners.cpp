@@ -3,6 +3,7 @@
 
 #include "app/content/Content.h"
 #include "app/content/screens/screens.h"
+#include "app/content/widgets/FacesBluePlayer.h"
 #include "app/content/widgets/label.h"
 #include "app/content/widgets/picture.h"
 #include "app/shell/Controller.h"
@@ -16,12 +17,6 @@ using namespace widgets;
 constexpr float kShowSeconds = 2.4F;
 constexpr int kConfetti = 44;
 constexpr float kRibbonHeight = 760;
-
-/// Turns blue's banner towards blue, unless that is the computer and only red is there to read it.
-class FacesBluePlayer final : public Component {
-public:
-    void onEnable() override { node().turned(Controller::Instance()->CPU ? 0.F : 180.F); }
-};
 
 /// Pieces fly out from behind the ribbon, spread by the golden angle, and drift down.
 void confetti(UiRect& banner, Clip& clip) {
