@@ -89,7 +89,7 @@ private:
         if constexpr (std::is_invocable_v<Function&, Args...>) {
             return {std::move(function)};
         } else {
-            return {[function](Args...) mutable { function(); }};
+            return {[function = std::move(function)](Args...) mutable { function(); }};
         }
     }
 

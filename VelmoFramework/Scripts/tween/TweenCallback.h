@@ -26,7 +26,8 @@ public:
     /// A method of `owner` with optional leading arguments, or a lambda; skipped once the owner is gone.
     template <class Owner, class Function, class... Fixed>
     TweenCallback(Owner&& owner, Function function, Fixed... fixed)
-        : TweenCallback([ref = Ref(owner), function, fixed...](Args... args) mutable {
+        : TweenCallback([ref = Ref(owner), function = std::move(function),
+                         ... fixed = std::move(fixed)](Args... args) mutable {
               if (!ref) return;
               if constexpr (std::is_member_function_pointer_v<Function>) {
                   std::invoke(function, *ref, fixed..., args...);

@@ -1,12 +1,11 @@
 #include "app/content/kit/walls.h"
 
 #include <cmath>
-#include <utility>
 
 namespace brenvale {
 
-Ref<EdgeCollider2D> wallRound(Node& node, std::vector<Vec2> points) {
-    return node.add<EdgeCollider2D>(std::move(points), EdgeCollider2D::Ends::Loop);
+Ref<EdgeCollider2D> wallRound(Node& node, const std::vector<Vec2>& points) {
+    return node.add<EdgeCollider2D>(points, EdgeCollider2D::Ends::Loop);
 }
 
 std::vector<Vec2> roundedRectangle(Vec2 size, float radius, int segmentsPerCorner) {

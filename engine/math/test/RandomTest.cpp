@@ -25,7 +25,7 @@ TEST(Random, IntegerRangesAreEvenAndExcludeTheirEnd) {
         std::map<int, int> counts;
         for (int i = 0; i < kDraws; ++i) ++counts[random.range(from, to)];
         EXPECT_EQ(counts.size(), 3u);
-        for (const int number : {-1, 0, 1}) EXPECT_NEAR(counts[number], kDraws / 3, 150);
+        for (const int number : {-1, 0, 1}) EXPECT_NEAR(counts[number], kDraws / 3.0, 150);
     }
     EXPECT_EQ(random.range(4, 4), 4);
     EXPECT_LT(random.range(INT_MIN, INT_MAX), INT_MAX);
@@ -51,8 +51,8 @@ TEST(Random, ShapesAreFilledEvenly) {
         ASSERT_NEAR(point.length(), 1.f, 1e-5f);
         sum += point;
     }
-    EXPECT_NEAR(inInnerCircle, kDraws / 4, 120);
-    EXPECT_NEAR(inInnerBall, kDraws / 8, 100);
+    EXPECT_NEAR(inInnerCircle, kDraws / 4.0, 120);
+    EXPECT_NEAR(inInnerBall, kDraws / 8.0, 100);
     EXPECT_LT(sum.length() / kDraws, 0.05f);
 }
 

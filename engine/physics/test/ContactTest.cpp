@@ -32,7 +32,7 @@ TYPED_TEST(ContactTest, BothSidesLearnWhoWhereAndHowHard) {
 TYPED_TEST(ContactTest, AContactSurvivesSleepAndEveryChange) {
     const auto ball = makeRestingBall<TypeParam>();
     for (int i = 0; i < 60; ++i) {
-        const float growth = static_cast<float>(i);
+        const auto growth = static_cast<float>(i);
         ball.body->setMass(1 + growth).setDrag(growth / 10).setKinematic(i % 10 == 5);
         ball.collider->setRadius(0.5f + growth / 500).setMaterial({.friction = growth / 60});
         ball.node.onLayer({i % 3});

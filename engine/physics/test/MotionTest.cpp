@@ -169,7 +169,7 @@ TYPED_TEST(MotionTest, ASecondMatchRunsExactlyLikeTheFirst) {
         Node& match = makeNode("Match");
         TypeParam::addBox(match.child("Floor"), {40, 1});
         for (int i = 0; i < 12; ++i) {
-            const float offset = static_cast<float>(i);
+            const auto offset = static_cast<float>(i);
             const Ball<TypeParam> ball{
                 match.child("Ball").at({std::sin(offset), 1 + offset, 0.2f * std::cos(offset)})};
             ball.body->setMass(1 + offset);

@@ -70,6 +70,7 @@ TEST_F(LaneTest, TheSameThrowScattersThePinsTheSameWay) {
         bowl(lane);
         runSeconds(2);
         std::vector<float> result;
+        result.reserve(pins.size());
         for (const Ref<Node>& pin : pins) result.push_back(pin->position().x);
         lane.destroy();
         runFrames();

@@ -63,6 +63,7 @@ struct Tracks {
 
     double secondsAt(int tick) const {
         double microseconds = 0;
+        // NOLINTNEXTLINE(modernize-loop-convert): a reverse view is not worth including <ranges> for.
         for (auto tempo = tempos.rbegin(); tempo != tempos.rend(); ++tempo) {
             if (tempo->first >= tick) continue;
             microseconds += static_cast<double>(tick - tempo->first) * tempo->second / ticksPerBeat;

@@ -17,6 +17,7 @@ constexpr Reverb kDefaultRoom{.amount = 0.15, .time = 1.2};
 std::string runAbc2midi(const Path& score, const Path& midi) {
     std::vector<std::string> words{"abc2midi", score.string(), "-o", midi.string()};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     char* printed = nullptr;

@@ -28,6 +28,7 @@ std::vector<std::string> clipNames(const Source& source) {
     const int variants = isScore(source) ? 1 : variantCount(source.text);
     if (variants == 1) return {source.name()};
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(variants));
     for (int variant = 0; variant < variants; ++variant)
         names.push_back(source.name() + "." + std::to_string(variant));
     return names;
