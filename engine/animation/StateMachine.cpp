@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/scene/Log.h"
+#include "engine/scene/Node.h"
+
 namespace brenvale {
 
 StateMachine::Transition& StateMachine::Transition::when(std::string flag, bool value) {
@@ -38,7 +41,13 @@ StateMachine::Transition& StateMachine::transition(std::string_view from, std::s
     return transitions_.emplace_back(std::move(made));
 }
 
+bool StateMachine::getBool(std::string_view name) const {
+    checkDeclared(name);
+    return isSet(name);
+}
+
 void StateMachine::setBool(std::string_view name, bool value) {
+    checkDeclared(name);
     const auto found = setFlags_.find(name);
     if (value && found == setFlags_.end()) setFlags_.emplace(name);
     if (!value && found != setFlags_.end()) setFlags_.erase(found);
@@ -60,7 +69,7 @@ void StateMachine::animate(float seconds) {
     const auto open =
         std::ranges::find_if(transitions_, [this](const Transition& each) { return isOpen(each); });
     if (open != transitions_.end()) {
-        resetTrigger(open->trigger_);
+        setFlags_.erase(open->trigger_);
         lead(*open->to_, open->fadeSeconds_);
     }
     advance(seconds);
@@ -73,7 +82,18 @@ bool StateMachine::isOpen(const Transition& transition) const {
                                      : transition.to_ != leading() || !transition.trigger_.empty();
     if (!leavesThisState || (transition.atEnd_ && leading()->normalizedTime() < 1)) return false;
     return std::ranges::all_of(transition.flags_,
-                               [this](const auto& flag) { return getBool(flag.first) == flag.second; });
+                               [this](const auto& flag) { return isSet(flag.first) == flag.second; });
+}
+
+void StateMachine::checkDeclared(std::string_view name) const {
+    const bool declared = std::ranges::any_of(transitions_, [name](const Transition& transition) {
+        return std::ranges::any_of(transition.flags_,
+                                   [name](const auto& flag) { return flag.first == name; });
+    });
+    if (declared || warnedAbout_.contains(name)) return;
+    warnedAbout_.emplace(name);
+    Log::warning("The animator on " + node().path() + " has no parameter '" + std::string(name) +
+                 "': no transition reads it");
 }
 
 }  // namespace brenvale

@@ -12,7 +12,9 @@
 namespace brenvale {
 
 /// Picks the clip to play from named booleans and triggers. Each state is a clip and bears its name; the
-/// first is where the machine starts. Hiding the node resets the state and every parameter.
+/// first is where the machine starts. Hiding the node resets the state and every parameter. A parameter is
+/// declared by the transitions that read it; setting or reading one that none reads logs a warning, once a
+/// name, since it is almost always a misspelt name that would otherwise do nothing.
 ///
 ///     machine.state(idle).state(jump);
 ///     machine.transition("Idle", "Jump").on("Salta");
@@ -47,7 +49,7 @@ public:
     /// Both states must have been added.
     Transition& transition(std::string_view from, std::string_view to);
 
-    bool getBool(std::string_view name) const { return setFlags_.contains(name); }
+    bool getBool(std::string_view name) const;
     void setBool(std::string_view name, bool value);
     /// A trigger stays set until a transition uses it.
     void setTrigger(std::string_view name) { setBool(name, true); }
@@ -61,10 +63,14 @@ public:
 private:
     void animate(float seconds) override;
     bool isOpen(const Transition& transition) const;
+    bool isSet(std::string_view name) const { return setFlags_.contains(name); }
+    /// Warns, once a name, about a parameter that no transition reads.
+    void checkDeclared(std::string_view name) const;
 
     Playback* first_ = nullptr;
     std::deque<Transition> transitions_;
     std::set<std::string, std::less<>> setFlags_;
+    mutable std::set<std::string, std::less<>> warnedAbout_;
 };
 
 }  // namespace brenvale

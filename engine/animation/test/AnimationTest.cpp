@@ -73,6 +73,24 @@ TEST_F(Animation, ATriggerWaitsToBeUsedAndHidingResetsTheMachine) {
     EXPECT_TRUE(isNear(arm.position(), {10, 0}));
 }
 
+TEST_F(Animation, AParameterThatNoTransitionReadsIsWarnedAboutOnceAndChangesNothing) {
+    StateMachine& machine = root.add<StateMachine>()->state(Clip("Idle", 1)).state(slide());
+    machine.transition("Idle", "Slide").when("Ready").on("Go");
+
+    machine.setBool("Ready", true);
+    EXPECT_FALSE(machine.getBool("Go"));
+    EXPECT_EQ(takeWarnings(), 0);
+
+    machine.setTrigger("Goo");
+    machine.setBool("Goo", true);
+    EXPECT_FALSE(machine.getBool("ready"));
+    runFrames(5);
+    EXPECT_EQ(machine.currentState(), "Idle");
+    EXPECT_EQ(takeWarnings("'Goo'"), 1);
+    EXPECT_EQ(takeWarnings("'ready'"), 1);
+    EXPECT_EQ(takeWarnings(), 0);
+}
+
 TEST_F(Animation, AClipStartsFromATimeSetBeforehandAndOtherwiseFromItsStart) {
     ClipPlayer& player = root.add<ClipPlayer>()->add(slide()).add(raised());
     player.setClipSpeed("Slide", -1);
