@@ -24,7 +24,8 @@ public:
     Ref<Node> puck;
     Ref<HockeyPaddle> paddleRosso;
     Ref<HockeyPaddle> paddleBlu;
-    /// The hard hits over which the computer's strength falls; at least 1.
+    /// The hard hits over which the computer's strength falls from the top of its range towards the bottom;
+    /// at least 1. More keeps the computer strong through longer rallies.
     int collisioniMatchPerDifficoltaMinima = 1;
     /// With the scorer, for what is only seen.
     Event<Giocatore> eventoOnPunto;

@@ -11,10 +11,12 @@ class HockeyPaddle : public Component {
 public:
     Giocatore giocatore = Giocatore::ROSSO;
     Ref<ControllerHockey> controllerLivello;
+    /// The paddle's radius in world units; more keeps it further from the rails and the centre line.
     float raggioPaddle = 0;
-    /// The share of the way to its goal that it covers in one move.
+    /// The share of the way to its finger, from 0 to 1, that it covers in one move; more follows the finger
+    /// more tightly.
     float velocitaLerp = 0;
-    /// That share for the computer at full strength.
+    /// That share for the computer at full strength; more makes the computer's paddle quicker.
     float modificatoreLerpCPU = 0.2F;
 
     Ref<Body2D> myRigidbody;

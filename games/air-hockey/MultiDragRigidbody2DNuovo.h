@@ -16,12 +16,15 @@ public:
     /// Fingers numbered from this up are ignored.
     int maxTouch = 2;
     LayerMask layerMask;
+    /// How far from the camera a touch finds a body, in world units.
     float lunghezzaRaycast = 100;
-    /// The spring.
+    /// The spring's length at rest, in world units; more lets a held body lag further behind the finger.
     float distance = 0.2F;
+    /// 0 swings for ever; 1 settles without overshooting.
     float dampingRatio = 1;
+    /// The spring's swings a second; more pulls a held body to the finger harder.
     float frequency = 1.8F;
-    /// A body's drags while it is held.
+    /// A body's drags while it is held, a share of its speed lost a second; more slows it sooner.
     float linearDrag = 1;
     float angularDrag = 5;
     /// Pulls at the centre of mass rather than at the point touched.

@@ -9,6 +9,8 @@ namespace brenvale::air_hockey {
 /// On a camera's node: lets the mouse drag a 3D body by setting its velocity.
 class NewDragRigidbody : public Component {
 public:
+    /// The velocity given for each world unit between the body and the mouse, per second of step; more
+    /// drags the body more tightly.
     float forceAmount = 500;
 
     void onFirstFrame() override { telecamera_ = node().get<Camera>(); }

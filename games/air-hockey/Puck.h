@@ -10,8 +10,11 @@ namespace brenvale::air_hockey {
 /// Sounds its hits, and tells the controller of hard ones and of goals.
 class Puck : public Component {
 public:
-    /// The relative speeds above which a contact is heard, and a paddle's counts as hard.
+    /// The relative speed, in world units a second, above which a contact is heard; more silences softer
+    /// knocks.
     float velocitaSuono = 0;
+    /// The relative speed, in world units a second, above which a paddle's hit counts as hard, bursts and
+    /// tires the computer; more makes fewer hits count.
     float velocitaVFX = 0;
     Ref<ControllerHockey> controllerLivello;
     std::vector<AudioClip> suono;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/content/Tags.h"
 #include "engine/math/Vec2.h"
 
 namespace brenvale::air_hockey {
@@ -12,5 +13,10 @@ inline constexpr float kHalfGoal = 2.4F;
 inline constexpr float kPaddleRadius = 0.85F;
 /// More than half the paddle's, or a puck on the centre line would be out of reach.
 inline constexpr float kPuckRadius = 0.5F;
+
+/// The puck scores in a goal tagged so.
+inline constexpr const char* kGoalTag = Tags::kPorta;
+/// The puck gives off sparks where it strikes a paddle tagged so.
+inline constexpr const char* kPaddleTag = Tags::kPlayer;
 
 }  // namespace brenvale::air_hockey

@@ -20,10 +20,15 @@
 namespace brenvale::air_hockey {
 namespace {
 
+/// Goals; more makes a longer match.
 constexpr int kWinningScore = 5;
+/// Hard hits in a rally over which the computer tires; more keeps it strong for longer.
 constexpr int kHitsUntilTired = 10;
+/// How far the pocket behind a goal mouth reaches, in world units.
 constexpr float kGoalDepth = 2;
+/// The puck's top speed, in world units a second; more makes rallies faster.
 constexpr float kTopPuckSpeed = 42;
+/// Red's places, in world units from the middle; blue's mirror them.
 constexpr Vec2 kPaddleStart{0, -7.2F};
 constexpr Vec2 kServingSpot{0, -3.2F};
 
@@ -68,7 +73,7 @@ void celebration(Node& frame, ControllerHockey& match, Giocatore side) {
 void goal(Node& table, ControllerHockey& match, Giocatore side) {
     // Set back so that the puck is past the line before it counts.
     const float depth = kHalfTable.y + kGoalDepth / 2 + 1.5F * kPuckRadius;
-    Node& area = table.child("Goal").at(forSide(side, {0, -depth})).tagged("Porta");
+    Node& area = table.child("Goal").at(forSide(side, {0, -depth})).tagged(kGoalTag);
     area.add<BoxCollider2D>(Vec2{2 * kHalfGoal, kGoalDepth})->setTrigger();
     const Ref<SpriteRenderer> frame = picture(table, bySide(side, art::goalRed, art::goalBlue), Order::kAbove,
                                               forSide(side, {0, -kHalfTable.y}));
@@ -91,7 +96,7 @@ void table(Node& root, ControllerHockey& match) {
 }
 
 Ref<HockeyPaddle> paddle(Node& root, ControllerHockey& match, Giocatore side) {
-    Node& node = root.child("Paddle").at(forSide(side, kPaddleStart)).tagged("Player");
+    Node& node = root.child("Paddle").at(forSide(side, kPaddleStart)).tagged(kPaddleTag);
     picture(node, bySide(side, art::paddleRed, art::paddleBlue), Order::kPiece + 2);
     roundShadow(node, kPaddleRadius, 0.25F);
     node.add<Body2D>()->setKinematic();

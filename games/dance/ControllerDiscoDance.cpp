@@ -5,6 +5,7 @@
 #include "app/shell/Controller.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Log.h"
+#include "games/dance/layout.h"
 
 namespace brenvale::dance {
 
@@ -29,7 +30,7 @@ void ControllerDiscoDance::Avvio() {
     ImpostaRitmo(0);
     for (const auto& ballerino : {giocatoreRosso, giocatoreBlu}) {
         ballerino->controller = this;
-        ballerino->animatorBallerino->setBool("IsIdle", true);
+        ballerino->animatorBallerino->setBool(Pose::kIsIdle, true);
     }
     for (const auto& altoparlante : {altoparlanteDestra, altoparlanteSinistra}) {
         for (const auto& pool : {altoparlante->poolRosso, altoparlante->poolBlu})
@@ -130,19 +131,19 @@ void ControllerDiscoDance::BatteCiascuno(float probabilita) const {
 void ControllerDiscoDance::AvviaCanzone() {
     musica->play();
     isCanzoneFinita = false;
-    AnimaBallerini(false, "Balla");
+    AnimaBallerini(false, Pose::kBalla);
 }
 
 void ControllerDiscoDance::AnimaBallerini(bool isIdle, std::string_view trigger) const {
     for (const auto& ballerino : {giocatoreRosso, giocatoreBlu}) {
-        ballerino->animatorBallerino->setBool("IsIdle", isIdle);
+        ballerino->animatorBallerino->setBool(Pose::kIsIdle, isIdle);
         ballerino->animatorBallerino->setTrigger(trigger);
     }
 }
 
 Routine ControllerDiscoDance::Giudica() {
     isCanzoneFinita = true;
-    AnimaBallerini(true, "SetIdle");
+    AnimaBallerini(true, Pose::kSetIdle);
     co_await seconds(kTempoGiudizio);
     if (punteggioRosso == punteggioBlu)
         AvviaCanzone();

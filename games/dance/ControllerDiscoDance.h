@@ -10,21 +10,28 @@ namespace brenvale::dance {
 /// The dance duel: it raises the tempo, makes the speakers beat, and names the winner when the song ends.
 class ControllerDiscoDance : public ControllerLivello {
 public:
-    /// The tempo, from 0 to 1, and what it gains in a second.
+    /// The tempo, from 0 to 1.
     float ritmo = 0;
+    /// What the tempo gains in a second; more reaches the top tempo sooner.
     float velocitaAumentoRitmo = 10;
     /// World units a second, and seconds between beats. Both follow the tempo.
     float velocitaNote = 10;
     float intervalloSpawnNote = 0;
-    /// A note further than this from y = 0 is lost.
+    /// In world units: a note further than this from y = 0 is lost. More lets a note travel on further.
     float coordinataNotaPersa = 20;
 
-    // In each range x is the value at tempo 0, and y at tempo 1.
+    // In each range x is the value at tempo 0, and y at tempo 1; more in either makes that end livelier.
+    /// The notes' speed, in world units a second.
     Vec2 limitiVelocitaNote;
+    /// The dancers' animation speed, 1 as drawn.
     Vec2 limitiVelocitaBallerino;
+    /// The song's pitch, 1 as written; it speeds the song up with it.
     Vec2 limitiPitchMusica;
+    /// The floor's glitter, in radians of its phase a second.
     Vec2 limitiTempoLuccichio;
+    /// The speakers' pulse, in pulses a second.
     Vec2 limitiScalaAltoparlante;
+    /// Seconds between beats.
     Vec2 limitiIntervalloSpawnNote;
 
     /// It must not loop.

@@ -5,6 +5,7 @@
 #include "app/game-parts/VFXManager.h"
 #include "app/match/MetodiStaticiBrenvale.h"
 #include "engine/math/Random.h"
+#include "games/dance/layout.h"
 
 namespace brenvale::dance {
 
@@ -49,7 +50,7 @@ Routine GiocatoreDiscoDance::VoloPomodoro(Ref<Node> pomodoro) const {
     Play(suonoSberla, 1, kRandomPitchSberla, kVolumeSberla);
     co_await seconds(velocitaPomodoro);
 
-    animatorBallerino->setTrigger("PrendiVerdura");
+    animatorBallerino->setTrigger(Pose::kPrendiVerdura);
     VFXManager::Instance()->EsplosioneFrontView(TipoImpatto::Radiale, puntoArrivoPomodoro->position(),
                                                 kDimensioneEsplosione);
     TransizioneExtensionMethod::Scompari(pomodoro);

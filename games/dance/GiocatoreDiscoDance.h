@@ -14,7 +14,7 @@ public:
     Ref<ControllerDiscoDance> controller;
     Ref<PedanaDiscoDance> pedanaDestra;
     Ref<PedanaDiscoDance> pedanaSinistra;
-    /// Takes the flag "IsIdle" and the triggers "Balla", "SetIdle" and "PrendiVerdura".
+    /// Takes the parameters in Pose.
     Ref<StateMachine> animatorBallerino;
     std::vector<Ref<SpriteRenderer>> spriteDaColorare;
 
@@ -22,7 +22,7 @@ public:
     Ref<Node> puntoPartenzaPomodoroSinistra;
     Ref<Node> puntoPartenzaPomodoroDestra;
     Ref<Node> puntoArrivoPomodoro;
-    /// The seconds that a throw takes.
+    /// The seconds that a throw takes; more gives a slower tomato.
     float velocitaPomodoro = 0;
     Curve curvaAnimazionePomodoro;
     /// Played as a tomato is thrown.

@@ -12,7 +12,8 @@ class GiocatoreDiscoDance;
 /// A pad. It catches its dancer's notes from one speaker, and for the computer it presses itself.
 class PedanaDiscoDance : public Component {
 public:
-    /// How far above or below the pad a note can be caught.
+    /// How far above or below the pad a note can be caught, in world units; more forgives a later or earlier
+    /// press.
     float raggioPedana = 1;
     Ref<Touchable> touchable;
     Ref<Scala> scala;

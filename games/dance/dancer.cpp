@@ -201,10 +201,10 @@ void dress(GiocatoreDiscoDance& dancer) {
     machine.state(moves(joints, "Idle", kWaiting, 0.03F))
         .state(moves(joints, "Dance", kRoutine, 0.1F))
         .state(flinch(joints, *dancer.puntoArrivoPomodoro));
-    machine.transition(StateMachine::kAnyState, "Flinch").on("PrendiVerdura").fade(0.03F);
-    machine.transition(StateMachine::kAnyState, "Dance").on("Balla");
-    machine.transition(StateMachine::kAnyState, "Idle").on("SetIdle").fade(0.3F);
-    machine.transition("Flinch", "Idle").atEnd().when("IsIdle");
+    machine.transition(StateMachine::kAnyState, "Flinch").on(Pose::kPrendiVerdura).fade(0.03F);
+    machine.transition(StateMachine::kAnyState, "Dance").on(Pose::kBalla);
+    machine.transition(StateMachine::kAnyState, "Idle").on(Pose::kSetIdle).fade(0.3F);
+    machine.transition("Flinch", "Idle").atEnd().when(Pose::kIsIdle);
     machine.transition("Flinch", "Dance").atEnd();
     dancer.animatorBallerino = machine;
 }

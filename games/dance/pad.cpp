@@ -9,8 +9,9 @@
 namespace brenvale::dance {
 namespace {
 
+/// In world units: how far from a pad a note is caught; more forgives a later or earlier press.
 constexpr float kCatchRadius = 1;
-/// Fingers this near the middle belong to neither side.
+/// Fingers this near the middle, in world units, belong to neither side.
 constexpr float kNeutralY = 1.6F;
 
 /// A ring of light and a spray of sparkles.

@@ -10,15 +10,19 @@
 namespace brenvale::dance {
 namespace {
 
+/// The song's pitch at the first tempo and at the top one; more at the top makes the end faster.
 constexpr Vec2 kPitch{1, 1.35F};
+/// Seconds from the first tempo to the top one; more makes a gentler rise.
 constexpr float kSecondsToTopTempo = 56;
+/// From 0 to 1.
 constexpr float kSongVolume = 0.75F;
 /// A whole number, so that a note released on a beat reaches its pad on one.
 constexpr float kBeatsToPad = 2;
-constexpr float kLostY = 10.8F;  // Out of sight, under the crowd.
+constexpr float kLostY = 10.8F;  // In world units from the middle: out of sight, under the crowd.
 constexpr int kTomatoesInPool = 6;
 /// The sound of a throw has its splat this far in.
 constexpr float kThrowSeconds = 0.32F;
+/// Red's dancer, in world units from the middle.
 constexpr Vec2 kDancersFeet{0, -8.85F};
 
 /// Everything speeds up with the song's pitch.

@@ -10,12 +10,9 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/fishing/ControllerFishing.h"
+#include "games/fishing/layout.h"
 
 namespace brenvale::fishing {
-
-/// The tags by which a fish knows whose net it is in.
-inline constexpr const char* kTagReteRossa = "Rosso";
-inline constexpr const char* kTagReteBlu = "Blu";
 
 /// A side's rod: a swipe casts its hook, and a held finger reels it in. The computer casts at red's hook
 /// while red is reeling, and reels straight back.

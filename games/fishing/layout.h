@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/content/Tags.h"
 #include "engine/math/Vec2.h"
 
 namespace brenvale::fishing {
@@ -13,6 +14,10 @@ inline constexpr Vec2 kHookLimits{4.5F, 6};
 inline constexpr float kTipLine = 7.1F;
 inline constexpr float kPierLine = 7.3F;
 inline constexpr float kLureRadius = 1.9F;
+
+/// The tags by which a fish knows whose net it is in.
+inline constexpr const char* kTagReteRossa = Tags::kRosso;
+inline constexpr const char* kTagReteBlu = Tags::kBlu;
 
 /// Depth orders, from the bottom of the water up.
 namespace Depth {

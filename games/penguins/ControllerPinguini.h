@@ -18,9 +18,10 @@ class ControllerPinguini : public ControllerLivello {
 public:
     Ref<Pinguino> giocatoreRosso;
     Ref<Pinguino> giocatoreBlu;
-    /// No fish lands closer to the middle of the hole.
+    /// In world units: no fish lands closer to the middle of the hole. More keeps fish further from it.
     float raggioBuco = 3;
-    /// Seconds over which the wait between throws goes from its first range to its last.
+    /// Seconds over which the wait between throws goes from its first range to its last; more keeps the
+    /// early, slower throwing for longer.
     float tempoGiocoPerPesciMassimi = 20;
     /// Where a penguin sinks, and its splash.
     Ref<ParticleEmitter> spruzzoBuco;
@@ -28,7 +29,8 @@ public:
     Ref<PoolSystem> poolPesci;
     std::vector<AudioClip> souniSchizzo;
     Ref<ParticleEmitter> particelleSchizzo;
-    /// The shortest and the longest wait between throws, at first and at last.
+    /// The shortest and the longest wait between throws, in seconds, at first and at last; more throws fewer
+    /// fish.
     Vec2 intervalloSogliaLanciaPesceMinimo;
     Vec2 intervalloSogliaLanciaPesceMassimo;
     /// Where fish land.

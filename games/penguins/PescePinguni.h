@@ -23,6 +23,7 @@ public:
     bool isSaltellando = false;
     bool isEdibile = false;
     float timerSaltello = 0;
+    /// Seconds until the next hop; each hop draws the next wait.
     float sogliaTimerSaltello = 1;
 
     /// `velocita` is the length of the flight in seconds. Does nothing while the fish is off the ice.

@@ -79,8 +79,8 @@ void Pinguino::OnJoystickRelease() {
 void Pinguino::SetStato(Stato nuovo) {
     stato = nuovo;
     const bool sliding = IsModalitaScivolata();
-    animator->setBool("IsModalitaScivolata", sliding);
-    animator->setBool("IsModalitaCamminata", !sliding);
+    animator->setBool(Pose::kIsModalitaScivolata, sliding);
+    animator->setBool(Pose::kIsModalitaCamminata, !sliding);
     const PhysicsMaterial material = sliding ? materialeScivolata : materialeCamminata;
     collisore->setMaterial(material);
     myRigid->setMaterial(material);
@@ -96,7 +96,7 @@ Tween& Pinguino::ScalaScia(Vec3 scala, float durata) const {
 
 void Pinguino::SetFermo(bool fermo) {
     isFermo = fermo;
-    if (fermo != wasFermo) animator->setBool("IsFermo", fermo);
+    if (fermo != wasFermo) animator->setBool(Pose::kIsFermo, fermo);
     wasFermo = fermo;
 }
 
@@ -181,7 +181,7 @@ Routine Pinguino::Caduta() {
 
     myCollider->setEnabled(false);
     Play(suoniCaduta);
-    animator->setBool("IsCadendo", true);
+    animator->setBool(Pose::kIsCadendo, true);
     tweenCaduta_ = VelmoTween::Muovi(node(), hole, kSinkSeconds);
     VelmoTween::Scala(node(), 0, kSinkSeconds);
     co_await seconds(kFallBeat);
@@ -190,7 +190,7 @@ Routine Pinguino::Caduta() {
     controller->spruzzoBuco->play();
     co_await seconds(kFallBeat);
 
-    animator->setBool("IsCadendo", false);
+    animator->setBool(Pose::kIsCadendo, false);
     Rinasci();
     isCadendo = false;
 }
@@ -208,7 +208,7 @@ Routine Pinguino::Ritorno() {
 
     FadeInCamminata(kAwaySeconds + kWalkBackSeconds);
     myRigid->setType(BodyType::Static);
-    animator->setBool("IsFermo", false);
+    animator->setBool(Pose::kIsFermo, false);
     scia->clear();
     SetStato(Stato::Camminata);
     co_await seconds(kAwaySeconds);
@@ -217,7 +217,7 @@ Routine Pinguino::Ritorno() {
     VelmoTween::Muovi(node(), posizionePartenza, kWalkBackSeconds);
     co_await seconds(kWalkBackSeconds);
 
-    animator->setBool("IsFermo", true);
+    animator->setBool(Pose::kIsFermo, true);
     myRigid->setType(BodyType::Dynamic);
     FadeOutCamminata(kQuickFade);
     isRinascendo = false;

@@ -11,11 +11,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "games/penguins/ControllerPinguini.h"
 #include "games/penguins/SoundFade.h"
+#include "games/penguins/layout.h"
 
 namespace brenvale::penguins {
-
-inline constexpr const char* kHoleTag = "TestaSerpente";
-inline constexpr const char* kFishTag = "Palla";
 
 /// Walks while its stick is held and slides on its belly when it is let go. It eats the fish it touches,
 /// and after a fall into the hole has to walk back from behind its own end.
@@ -27,14 +25,19 @@ public:
     Color coloreRosso;
     Color coloreBlu;
     std::vector<Ref<SpriteRenderer>> partiDaColorare;
-    /// Multiplied by the frame time.
+    /// The walking speed at full deflection, in world units a second, multiplied by the frame time in
+    /// seconds before the cap; more reaches the cap sooner.
     float velocitaCamminata = 100;
-    /// The computer's sidestep round the hole.
+    /// The computer's sidestep round the hole, in world units a second; more gets it round quicker.
     float velocitaCamminataCPU = 1;
-    /// The push that starts a slide, before the cap. The computer's aim error is added to it.
+    /// The speed that starts a slide, in world units a second, before the cap. The computer's aim error is
+    /// added to it. More makes a slide go further.
     float velocitaScivolata = 340;
+    /// Below this speed, in world units a second, the penguin counts as still and stands or lies.
     float sogliaFermo = 0.1F;
+    /// The share a second by which the body turns to its heading; more turns it quicker.
     float velocitaLerpRotazione = 20;
+    /// Top speeds on foot and on the belly, in world units a second; more makes a faster penguin.
     float velocitaMassimaCamminata = 10;
     float velocitaMassimaScivolata = 10;
     LayerMask layerBuco;

@@ -10,7 +10,7 @@
 namespace brenvale::penguins {
 namespace {
 
-constexpr float kFishRadius = 0.75F;
+constexpr float kFishRadius = 0.75F;  // World units; more makes a fish easier to reach.
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 namespace brenvale::penguins {
 namespace {
 
+/// Red's start, in world units from the middle.
 constexpr Vec2 kStart{0, -12.5F};
 constexpr Color kTrack = Color::hex(0xA9DCEA);
 

@@ -3,6 +3,7 @@
 #include "engine/render/SortingGroup.h"
 #include "games/penguins/Content.h"
 #include "games/penguins/Pinguino.h"
+#include "games/penguins/layout.h"
 #include "games/penguins/parts.h"
 
 namespace brenvale::penguins {
@@ -150,17 +151,17 @@ void dress(Pinguino& penguin) {
         .state(slide(joints))
         .state(sprawl(joints))
         .state(flail(joints));
-    machine.transition(StateMachine::kAnyState, "Flail").when("IsCadendo");
+    machine.transition(StateMachine::kAnyState, "Flail").when(Pose::kIsCadendo);
     const auto enter = [&machine](std::string_view state, const char* mode, bool still) {
         machine.transition(StateMachine::kAnyState, state)
-            .when("IsCadendo", false)
+            .when(Pose::kIsCadendo, false)
             .when(mode)
-            .when("IsFermo", still);
+            .when(Pose::kIsFermo, still);
     };
-    enter("Stand", "IsModalitaCamminata", true);
-    enter("Waddle", "IsModalitaCamminata", false);
-    enter("Sprawl", "IsModalitaScivolata", true);
-    enter("Slide", "IsModalitaScivolata", false);
+    enter("Stand", Pose::kIsModalitaCamminata, true);
+    enter("Waddle", Pose::kIsModalitaCamminata, false);
+    enter("Sprawl", Pose::kIsModalitaScivolata, true);
+    enter("Slide", Pose::kIsModalitaScivolata, false);
     penguin.animator = machine;
 }
 

@@ -55,7 +55,7 @@ void jetty(Node& root, Giocatore side) {
 }
 
 void shapesInTheDeep(Node& root) {
-    constexpr float kLap = 6;
+    constexpr float kLap = 6;  // Seconds a circle; more swims slower.
     Node& node = picture(root, art::deepFish, Order::kGround + 2)->node();
     loop(node, Clip("Circle", kLap).turn(node, {{0, 0}, {kLap, 360}}, Ease::Linear));
 }

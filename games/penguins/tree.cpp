@@ -13,8 +13,11 @@
 namespace brenvale::penguins {
 namespace {
 
+/// Fish eaten; more makes a longer match.
 constexpr int kWinningScore = 20;
+/// Fish on the ice at once; more lets more pile up between throws.
 constexpr int kMostFish = 10;
+/// Half the area where fish land, in world units about the middle.
 constexpr Vec2 kHalfLandingArea{6.9F, 13};
 
 /// Drops, over rings that spread on the water.

@@ -9,7 +9,8 @@ namespace brenvale::pinball {
 class BraccioPinball : public Component {
 public:
     Ref<HingeJoint2D> vincolo;
-    /// Motor speeds in degrees a second, anticlockwise.
+    /// Motor speeds in degrees a second, anticlockwise, up and down; more raising speed strikes the ball
+    /// harder, more lowering speed drops the flipper sooner.
     float potenzaSalita = 0;
     float potenzaDiscesa = 0;
     AudioClip suono;

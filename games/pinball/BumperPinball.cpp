@@ -5,6 +5,7 @@
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
 #include "app/game-parts/VFXManager.h"
 #include "engine/physics2d/Contact2D.h"
+#include "games/pinball/layout.h"
 
 namespace brenvale::pinball {
 namespace {
@@ -22,7 +23,7 @@ void BumperPinball::AttivaBumper() {
 }
 
 void BumperPinball::onTriggerBegin2D(const Contact2D& contact) {
-    if (!contact.collider->node().hasTag("Porta")) return;
+    if (!contact.collider->node().hasTag(kBallTag)) return;
     Play(suonoBumper);
     VelmoTween::Punch(meshBumper, kPunchScale, 1, kPunchSeconds);
     pallina->setVelocity((node().position().xy() - pallina->position()) * potenzaBumper);

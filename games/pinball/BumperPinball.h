@@ -9,10 +9,11 @@ namespace brenvale::pinball {
 class BumperPinball : public Component {
 public:
     Ref<Node> meshBumper;
-    /// The ball's new speed for each unit of its distance from the centre.
+    /// The ball's new speed, in world units a second, for each world unit of its distance from the centre;
+    /// more flings it harder.
     float potenzaBumper = 0;
     Ref<Body2D> pallina;
-    /// Seconds for which it stays after AttivaBumper.
+    /// Seconds for which it stays after AttivaBumper; more keeps it in play longer.
     float sogliaTimerVita = 10;
     AudioClip suonoBumper;
 

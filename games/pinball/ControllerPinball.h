@@ -25,6 +25,7 @@ public:
     Ref<Node> limiteCPU;
     /// Hidden at first, and shown once, `sogliaTimerBumper` seconds after the first frame.
     Ref<Node> bumper;
+    /// In seconds; more keeps the table bare for longer.
     float sogliaTimerBumper = 0;
     AudioClip suonoPerso;
 

@@ -17,6 +17,7 @@ public:
     Sprite struck;
     /// Optional: shown for a moment every `blinkEvery` seconds.
     Sprite blinking;
+    /// Seconds from one blink to the next; more blinks less often.
     float blinkEvery = 3;
     Ref<ParticleEmitter> sparks;
     std::vector<AudioClip> sounds;

@@ -16,10 +16,13 @@
 namespace brenvale::pinball {
 namespace {
 
+/// A row of chasing bulbs: its distance from its node's origin and the bulbs' spacing, in world units, and
+/// the bulbs on each side of the centre one.
 constexpr float kBulbRow = 5.36F;
 constexpr float kBulbSpacing = 0.75F;
 constexpr int kBulbsEachWay = 7;
-/// The score lamps hang in an arc below this point, this many degrees apart.
+/// The score lamps hang in an arc below this point, this many world units from it and this many degrees
+/// apart.
 constexpr Vec2 kLampHub{0, -3.2F};
 constexpr float kLampRadius = 2.3F;
 constexpr float kLampSpacing = 21;

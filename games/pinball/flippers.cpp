@@ -13,10 +13,15 @@
 namespace brenvale::pinball {
 namespace {
 
+/// The motor's speeds in degrees a second: more raising speed strikes the ball harder, more lowering speed
+/// drops the flipper sooner.
 constexpr float kRaiseSpeed = 820;
 constexpr float kLowerSpeed = 520;
+/// The motor's greatest torque; more holds the flipper's speed against the ball's weight.
 constexpr float kTorque = 30000;
+/// In mass units; more keeps the flipper steadier when the ball lands on it.
 constexpr float kMass = 8;
+/// Red's right button, in world units from the middle; the others mirror it.
 constexpr Vec2 kButton{4.1F, -9.1F};
 
 /// One of the four. `hand` is -1 for the player's own left and 1 for their right.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/content/Tags.h"
 #include "engine/math/Vec2.h"
 
 namespace brenvale::pinball {
@@ -22,5 +23,8 @@ inline constexpr float kTipRadius = 0.18F;
 inline constexpr float kFlipperTilt = 27;
 /// The rules double it. Gentler than the default, so that a person has about a second to see the ball fall.
 inline constexpr Vec2 kGravity{0, -6};
+
+/// The ball, which a bumper kicks away.
+inline constexpr const char* kBallTag = Tags::kPorta;
 
 }  // namespace brenvale::pinball

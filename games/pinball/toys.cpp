@@ -16,8 +16,9 @@
 namespace brenvale::pinball {
 namespace {
 
-// The toys keep to the sides, so that a good shot reaches the rival. None can hold the ball: the aliens sit
-// where it falls away on both sides, and the moons are sunk so far into the wall that they make no ledge.
+// Places and radii in world units, for the lower right quarter. The toys keep to the sides, so that a good
+// shot reaches the rival. None can hold the ball: the aliens sit where it falls away on both sides, and the
+// moons are sunk so far into the wall that they make no ledge.
 constexpr Vec2 kAlien{4, 0};  // Clear of the score and exit tabs, and too near the wall to be passed.
 constexpr float kAlienRadius = 0.6F;
 constexpr Vec2 kMoon{-4.9F, -2.05F};

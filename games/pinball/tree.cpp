@@ -13,17 +13,20 @@
 namespace brenvale::pinball {
 namespace {
 
+/// Points; more makes a longer match.
 constexpr int kWinningScore = 5;
+/// Seconds of play before the saucer comes; more keeps the table bare for longer.
 constexpr float kSecondsUntilSaucer = 14;
+/// The ball's top speed, in world units a second; more makes shots faster.
 constexpr float kTopBallSpeed = 22;
-/// Off centre, or the first ball would drop between the flippers.
+/// In world units from the middle. Off centre, or the first ball would drop between the flippers.
 constexpr Vec2 kBallStart{1.15F, 0};
-/// A ball that rolls down a flipper crosses this late, so a slow computer misses it. One that is cradled lies
-/// far short of it, so the computer lets that go.
+/// A y in world units from the middle. A ball that rolls down a flipper crosses this late, so a slow computer
+/// misses it. One that is cradled lies far short of it, so the computer lets that go.
 constexpr float kComputerLine = 7.4F;
 
 void ball(Node& root, ControllerPinball& match) {
-    Node& node = root.child("Ball").at(kBallStart).tagged("Porta");
+    Node& node = root.child("Ball").at(kBallStart).tagged(kBallTag);
     picture(node, art::ball, Order::kPiece + 5);
     match.ombraPallina = picture(node, art::ballShadow, Order::kShadow, {0.08F, 0, 0})->node();
     match.pallina = node.add<Body2D>()->setKinematic().setDrag(0.15F).setCanSleep(false).lockRotation();

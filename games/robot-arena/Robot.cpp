@@ -4,6 +4,7 @@
 #include "app/game-parts/VFXManager.h"
 #include "engine/math/Random.h"
 #include "engine/physics2d/Contact2D.h"
+#include "games/robot-arena/layout.h"
 
 namespace brenvale::robot_arena {
 namespace {
@@ -63,21 +64,21 @@ void Robot::MostraDanno() const {
 
 void Robot::onTriggerBegin2D(const Contact2D& contact) {
     Node& shot = contact.collider->node();
-    if (!shot.hasTag("Proiettile")) return;
+    if (!shot.hasTag(kShotTag)) return;
     shot.setActive(false);
     PrendiDanno(kShotDamage, true);
 }
 
 void Robot::onTriggerStay2D(const Contact2D& contact) {
     const Node& hazard = contact.collider->node();
-    if (!hazard.hasTag("Muro")) return;
+    if (!hazard.hasTag(kHazardTag)) return;
     PrendiDanno(kHazardDamage, false);
     direzioneCPU = node().position() - hazard.position();
 }
 
 void Robot::onCollisionBegin2D(const Contact2D& contact) {
     const Node& other = contact.collider->node();
-    if (!other.hasTag("Player")) return;
+    if (!other.hasTag(kRobotTag)) return;
     const Vec2 toOther = (other.position() - node().position()).xy().normalized();
     if (dot(myRigid->velocity().normalized(), toOther) <= kRamAlignment) return;
     Robot& rammed = *other.get<Robot>();

@@ -9,8 +9,8 @@
 
 namespace brenvale::robot_arena {
 
-/// One side's fighter, driven by a stick or by the computer. It is hurt by triggers tagged "Muro" and
-/// "Proiettile", and rams what is tagged "Player".
+/// One side's fighter, driven by a stick or by the computer. It is hurt by triggers tagged kHazardTag and
+/// kShotTag, and rams what is tagged kRobotTag.
 class Robot : public Component {
 public:
     bool CPU = false;

@@ -98,7 +98,7 @@ void looks(Node& node, Robot& robot) {
 }  // namespace
 
 Ref<Robot> fighter(Node& root, ControllerRobotArena& match, Giocatore side) {
-    Node& node = root.child("Robot").at(forSide(side, kStart)).tagged("Player");
+    Node& node = root.child("Robot").at(forSide(side, kStart)).tagged(kRobotTag);
     // No bounce: a ram is judged by the rammer's velocity after the impact, which must still point ahead.
     node.add<CircleCollider2D>(kRobotRadius)->setMaterial({.friction = 0, .bounce = 0});
 

@@ -63,7 +63,7 @@ void blade(Node& node) {
 
     saw.ombra = node.child("Shadow");
     saw.ombraLame = picture(*saw.ombra, art::blade, kBladeOrder - 1)->setColor(kShadow).node();
-    saw.lame = picture(node, art::blade, kBladeOrder)->node().tagged("Muro");
+    saw.lame = picture(node, art::blade, kBladeOrder)->node().tagged(kHazardTag);
     saw.lame->add<CircleCollider2D>(kBladeRadius)->setTrigger();
     saw.ombraBullone = picture(node, art::hub, kBladeOrder + 1)->setColor(kShadow).node();
     picture(node, art::hub, kBladeOrder + 2);
@@ -76,7 +76,7 @@ Node& beam(Node& turret) {
     Node& beam = turret.child("Beam").at({0, kMuzzle});
     SpriteRenderer& light = *picture(beam, art::beam, kBeamOrder, {0, lineOfFire() / 2});
     light.setSliced({light.size().x, lineOfFire() + 0.4F});
-    light.node().tagged("Muro").add<BoxCollider2D>(Vec2{kBeamWidth, lineOfFire()})->setTrigger();
+    light.node().tagged(kHazardTag).add<BoxCollider2D>(Vec2{kBeamWidth, lineOfFire()})->setTrigger();
     return beam;
 }
 
@@ -133,7 +133,7 @@ void laser(Node& node) {
 }
 
 void shot(Node& node) {
-    ProiettileTorrettaCannone& ball = *node.tagged("Proiettile").add<ProiettileTorrettaCannone>();
+    ProiettileTorrettaCannone& ball = *node.tagged(kShotTag).add<ProiettileTorrettaCannone>();
     ball.velocita = 10;
     ball.offset = kShadowOffset * 2;
     ball.ombra = picture(node, art::shot, Order::kShadow)->setColor(kShadow).node();

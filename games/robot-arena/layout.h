@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/content/Tags.h"
 #include "engine/math/Vec2.h"
 
 namespace brenvale::robot_arena {
@@ -20,5 +21,12 @@ inline constexpr float kBeamWidth = 0.4F;
 inline constexpr Vec2 kBulge{6, 0};
 inline constexpr float kBulgeRadius = 2.1F;
 inline constexpr float kRobotRadius = 0.7F;
+
+/// What hurts a robot that it touches: the blades and the laser beams.
+inline constexpr const char* kHazardTag = Tags::kMuro;
+/// A cannon's ball, which hurts the robot it strikes.
+inline constexpr const char* kShotTag = Tags::kProiettile;
+/// A robot, which the other rams.
+inline constexpr const char* kRobotTag = Tags::kPlayer;
 
 }  // namespace brenvale::robot_arena

@@ -4,6 +4,7 @@
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
 #include "app/game-parts/VFXManager.h"
 #include "engine/physics2d/Contact2D.h"
+#include "games/tanks/layout.h"
 
 namespace brenvale::tanks {
 namespace {
@@ -38,7 +39,7 @@ void ProiettileTank::onFrame() {
 }
 
 void ProiettileTank::onTriggerBegin2D(const Contact2D& contact) {
-    if (contact.collider->node().hasTag("Proiettile")) Play(suonoProiettileRotto, 1, 0, kBreakVolume);
+    if (contact.collider->node().hasTag(kShellTag)) Play(suonoProiettileRotto, 1, 0, kBreakVolume);
     eventoImpatto.invoke(node().position());
     Esplodi(kBurstSize);
 }

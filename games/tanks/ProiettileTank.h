@@ -9,6 +9,7 @@ namespace brenvale::tanks {
 /// A pooled shell. It flies along its up axis, and bursts on whatever it touches.
 class ProiettileTank : public Component {
 public:
+    /// Speed in world units a second; more gives less time to dodge.
     float velocita = 0;
     /// Heard when two shells meet.
     AudioClip suonoProiettileRotto;

@@ -6,6 +6,7 @@
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
 #include "engine/physics2d/Contact2D.h"
 #include "games/tanks/ProiettileTank.h"
+#include "games/tanks/layout.h"
 
 namespace brenvale::tanks {
 namespace {
@@ -98,7 +99,7 @@ void Tank::onTriggerBegin2D(const Contact2D& contact) {
 }
 
 void Tank::onCollisionBegin2D(const Contact2D& contact) {
-    if (CPU && contact.collider->node().hasTag("Muro")) joystick->direzione = contact.normal;
+    if (CPU && contact.collider->node().hasTag(kWallTag)) joystick->direzione = contact.normal;
 }
 
 void Tank::Guida() const {

@@ -19,23 +19,31 @@ public:
     Giocatore giocatore = Giocatore::ROSSO;
     bool CPU = false;
     Ref<ControllerTank> controllerTank;
+    /// Hits that the tank takes before it is destroyed; more makes a longer match.
     int vitaIniziale = 10;
 
     /// The drive stick and the aim stick.
     Ref<Joystick> joystick;
     Ref<Joystick> joystickSparo;
-    /// The force at full deflection.
+    /// The force at full deflection, in mass times world units a second squared; more gets the tank to its
+    /// top speed sooner.
     float accelerazione = 0;
+    /// Top speed in world units a second, scaled by the computer's strength on its own tank; more makes a
+    /// faster tank.
     float velocitaMassima = 0;
-    /// Hundreds of degrees that the hull may turn in a physics step.
+    /// Hundreds of degrees that the hull may turn in a physics step; more turns it sharper.
     float potenzaSterzo = 0;
-    /// The share of the way to its aim that the turret turns in a physics step.
+    /// The share of the way to its aim, from 0 to 1, that the turret turns in a physics step; more aims
+    /// quicker.
     float potenzaGirataTorretta = 0;
-    /// Seconds between shots.
+    /// Seconds between shots; more makes a slower gun.
     float sogliaSparo = 0.8F;
-    /// The computer flees a shell nearer than this.
+    /// The computer flees a shell nearer than this, in world units; more makes it dodge earlier.
     float sogliaSchivataProiettile = 2;
+    /// The engine's volume for each world unit a second of speed; more makes a louder engine.
     float modificatoreVolumeMotore = 0.05F;
+    /// The share a second, of the way to the volume that the speed asks for, by which the engine's sound
+    /// follows; more makes it follow quicker.
     float lerpVolumeMotore = 1;
     /// The smoke of an undamaged tank, and of a destroyed one.
     Color coloreFumoBianco;

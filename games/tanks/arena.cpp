@@ -15,7 +15,7 @@ void wall(Node& arena, Vec2 pointOnFace, Vec2 outward) {
     arena.child("Wall")
         .at(pointOnFace + outward * kWallThickness / 2)
         .turned(signedAngle(Vec2::up(), outward))
-        .tagged("Muro")
+        .tagged(kWallTag)
         .add<BoxCollider2D>(Vec2{kField.y, kWallThickness});
 }
 
@@ -30,7 +30,7 @@ void walls(Node& arena) {
 
 void cover(Node& arena, Sprite sprite, Cover place) {
     Node& node = picture(arena, sprite, Order::kPiece - 1, place.centre)->node();
-    node.tagged("Muro").add<CircleCollider2D>(place.radius);
+    node.tagged(kWallTag).add<CircleCollider2D>(place.radius);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr int kShellsInPool = 5;
 constexpr int kShellOrder = Order::kPiece + 10;
 
 Ref<ProiettileTank> shell(Node& node, Giocatore side) {
-    node.tagged("Proiettile").onLayer(bySide(side, Layers::kRosso, Layers::kBlu));
+    node.tagged(kShellTag).onLayer(bySide(side, Layers::kRosso, Layers::kBlu));
     picture(node, bySide(side, art::shellRed, art::shellBlue), kShellOrder);
     roundShadow(node, kShellRadius * 1.2F, 0.3F);
     node.add<CircleCollider2D>(kShellRadius)->setTrigger();

@@ -10,6 +10,7 @@
 namespace brenvale::tanks {
 namespace {
 
+/// Red's right stick, in world units from the middle; the left one mirrors it.
 constexpr Vec2 kAimStick{3.55F, -9.25F};
 
 /// `hand` is -1 for the player's left and 1 for the right. Each stick has a quarter of the screen.

@@ -14,6 +14,7 @@
 namespace brenvale::tanks {
 namespace {
 
+// In world units: red's start from the middle, and from the hull's centre the gun's mouth and each track.
 constexpr Vec2 kStart{0, -5};
 constexpr float kMuzzleDistance = 1.1F;
 constexpr float kHalfGauge = 0.55F;
