@@ -23,13 +23,16 @@ public:
 
     Giocatore giocatore = Giocatore::ROSSO;
     bool CPU = false;
-    /// The seconds that the weakest computer waits between casts.
+    /// The seconds that the weakest computer waits between casts; more makes a lazier computer.
     float sogliaCPU = 0;
-    /// A cast's length, its easing and its duration in seconds.
+    /// A cast's length in world units, its easing and its duration in seconds; a longer cast reaches further,
+    /// a longer duration makes it slower.
     float potenzaLancio = 0;
     Curve curvaAnimazioneLancio;
     float velocitaLancio = 0;
+    /// The reeling speed, in world units a second; more brings a catch home sooner.
     float velocitaRitiro = 0;
+    /// The share a second by which the reel's hum fades in or out; more makes it follow the finger quicker.
     float velocitaLerpSuonoMulinello = 10;
     Ref<ParticleEmitter> particellaScossa;
     AudioClip suonoShock;

@@ -8,7 +8,7 @@ namespace brenvale::fishing {
 class Mare : public Component {
 public:
     Ref<MeshRenderer> meshRenderer;
-    /// The seconds of half a wave.
+    /// The seconds of half a wave; more makes a calmer sea.
     float velocitaMare = 5;
     /// In 0..1.
     float valoreBlendShape = 0;

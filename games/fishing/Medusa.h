@@ -15,9 +15,11 @@ public:
     Ref<ParticleEmitter> bolle;
     AudioClip suonoMedusa;
     Curve curvaAnimazioneSpinta;
-    /// The range of a stroke's length, which is drawn once for each crossing.
+    /// The range of a stroke's length in world units, which is drawn once for each crossing; more makes a
+    /// faster jellyfish.
     float potenzaSpintaMinima = 3;
     float potenzaSpintaMassima = 10;
+    /// The seconds of a stroke; more makes a slower jellyfish.
     float tempoSpinta = 0;
     /// Strokes fall silent at twice its distance from the middle.
     Ref<Node> limiteDestro;

@@ -10,17 +10,23 @@ namespace brenvale::fishing {
 /// caught by whichever net it touches.
 class Pesce : public Component {
 public:
+    /// The range of its cruising speed, in world units a second, drawn once for each crossing; more makes a
+    /// faster fish.
     float velocitaIdleMinima = 0;
     float velocitaIdleMassima = 0;
-    /// The extra speed towards a hook at the very edge of its reach.
+    /// The extra speed towards a hook at the very edge of its reach, in world units a second; more lets it
+    /// keep up with a faster reel.
     float velocitaInseguimentoMassima = 1;
+    /// The share a second by which it turns to its heading; more turns it quicker.
     float velocitaLerpRotazione = 10;
-    /// That reach.
+    /// That reach, in world units; more lets a hook draw fish from further.
     float sogliaPresoDallaCanna = 1;
     Ref<Pendolo> pendoloCorpo;
     Ref<Pendolo> pendoloCoda;
-    /// The distance a frame at which the two wiggle as fast as the tree set them.
+    /// The distance a frame, in world units, at which the two wiggle as fast as the tree set them; more makes
+    /// a fish wiggle slower for its speed.
     float velocitaMassimaAnimazionePendolo = 2;
+    /// Their wiggle at rest, in swings a second.
     float velocitaPendoloCorpoMinima = 1;
     float velocitaPendoloCodaMinima = 1;
     AudioClip suonoPreso;

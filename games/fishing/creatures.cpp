@@ -18,6 +18,8 @@ namespace {
 constexpr float kFishRadius = 0.3F;
 constexpr float kJellyfishRadius = 0.9F;
 constexpr Vec3 kShadowOnTheBed{0.25F, -0.5F};
+/// In seconds: a stroke's whole cycle, when in it the jellyfish pushes off, and how long the push lasts. A
+/// shorter cycle makes a busier jellyfish.
 constexpr float kStrokePeriod = 1.4F;
 constexpr float kStrokeStart = 0.35F;  // The bell fills until then.
 constexpr float kStrokeSeconds = 1.25F;

@@ -19,6 +19,7 @@
 namespace brenvale::fishing {
 namespace {
 
+// In world units, as red's: the hook, the net's depth, and where the hint to cast stands.
 constexpr float kHookRadius = 0.3F;
 constexpr float kNetDepth = 3;
 constexpr Vec2 kHintPlace{3.4F, -9.2F};

@@ -10,9 +10,10 @@
 namespace brenvale::fishing {
 namespace {
 
+/// Fish caught; more makes a longer match.
 constexpr int kWinningScore = 15;
-constexpr float kEdge = 9.3F;  // Out of sight on the widest screen.
-/// Few enough that a hook left lying in the stream cannot gather a whole match.
+constexpr float kEdge = 9.3F;  // In world units from the middle: out of sight on the widest screen.
+/// Fish in the water at once. Few enough that a hook left lying in the stream cannot gather a whole match.
 constexpr int kMostFish = 7;
 
 }  // namespace

@@ -22,7 +22,8 @@ public:
         Ref<Node> posizione;
     };
 
-    /// Seconds.
+    /// The shortest and the longest round with blades out, and pause between rounds, in seconds, drawn each
+    /// time; more makes the arena change less often.
     float durataRoundMinima = 3.5F;
     float durataRoundMassima = 6;
     float durataPausaMinima = 2;

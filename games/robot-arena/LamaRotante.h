@@ -19,9 +19,9 @@ public:
     /// The part that grows and shrinks, and its shadow.
     Ref<Node> lame;
     Ref<Node> ombraLame;
-    /// Degrees a second; above 0.
+    /// The spin at full speed, in degrees a second; above 0.
     float velocitaMassima = 1;
-    /// Seconds to grow or shrink, and to spin up or down.
+    /// Seconds to grow or shrink, and to spin up or down; more gives more warning.
     float velocitaUscitaLame = 0;
     float velocitaInizioRotazione = 0;
     AudioClip suonoEstrazione;

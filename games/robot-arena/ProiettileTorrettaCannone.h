@@ -7,7 +7,7 @@ namespace brenvale::robot_arena {
 /// A cannon's shot: it flies along its up axis until a robot stops it or its time is up.
 class ProiettileTorrettaCannone : public Component {
 public:
-    /// Units a second.
+    /// World units a second; more gives less time to dodge.
     float velocita = 0;
     Ref<Node> ombra;
     Vec3 offset;

@@ -14,19 +14,25 @@ namespace brenvale::robot_arena {
 class Robot : public Component {
 public:
     bool CPU = false;
-    /// The share of the input that counts just after a hit.
+    /// The share of the input, from 0 to 1, that counts just after a hit; more leaves a hurt robot more
+    /// control.
     float velocitaAlternativa = 0.1F;
-    /// How far from a safe zone a computer of strength 0 may aim.
+    /// How far from a safe zone a computer of strength 0 may aim, in world units; more makes a weak computer
+    /// blunder more.
     float raggioStupidita = 3;
+    /// Health at the start; more makes a longer fight.
     int vita = 100;
-    /// The stun in seconds, and the force for one step, that its ram deals.
+    /// The stun in seconds, and the force for one step, that its ram deals; more of either makes a ram
+    /// fiercer.
     float tempoSpinta = 0;
     float potenzaSpinta = 10;
     Giocatore giocatore = Giocatore::ROSSO;
-    /// The acceleration at full stick.
+    /// The acceleration at full stick, in world units a second squared; more gets it to top speed sooner.
     float velocita = 0;
+    /// Top speed in world units a second, scaled by the computer's strength on its own robot; more makes a
+    /// faster robot.
     float velocitaMassima = 0;
-    /// Seconds after a hit in which only a shot hurts.
+    /// Seconds after a hit in which only a shot hurts; more forgives a longer brush with a hazard.
     float tempoInvulnerabilita = 0.1F;
     Ref<ControllerRobotArena> controller;
     Ref<Body2D> myRigid;

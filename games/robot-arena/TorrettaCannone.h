@@ -8,7 +8,7 @@ namespace brenvale::robot_arena {
 /// A pooled turret that fires along its up axis at a steady pace.
 class TorrettaCannone : public Component {
 public:
-    /// Seconds between shots.
+    /// Seconds between shots; more makes a slower cannon.
     float sogliaSparo = 0;
     Ref<Node> modelloProiettile;
     Ref<SquashStretch> squash;
