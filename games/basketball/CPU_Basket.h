@@ -14,7 +14,7 @@ public:
     Ref<Node> myTrans;
     /// The middle of the line that it throws from.
     Vec3 posizioneIniziale;
-    /// Seconds that it waits before it grabs.
+    /// Seconds that it waits before it grabs; more makes a slower computer.
     float velocitaConCuiPrendePalla = 0.5F;
     float timerCanPrenderePalla = 0;
     bool pallaPresa = false;

@@ -8,7 +8,8 @@ namespace brenvale::basketball {
 class CambiaTrailWidth : public Component {
 public:
     Ref<TrailRenderer> trail;
-    /// What a value of 1 adds.
+    /// The trail's width in world units that a value of 1 adds, and its width at 0; more makes a broader
+    /// trail.
     float larghezzaFinale = 2;
     float larghezzaIniziale = 0;
 

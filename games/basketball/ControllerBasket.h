@@ -38,16 +38,17 @@ public:
     /// The point that the shadow leans toward.
     Ref<Node> centro;
 
-    /// The upward speed given at every release.
+    /// The upward speed given at every release, in world units a second; more throws higher and longer.
     float potenzaLancioAlto = 1;
-    /// Degrees of spin for each unit travelled.
+    /// Degrees of spin for each world unit travelled; more spins the ball faster.
     float velocitaRotazionePalla = 10;
+    /// How far, in world units, the shadow of a ball far from `centro` leans past the ball toward it.
     float offsetOmbra = 1;
-    /// The height at which the shadow reaches `centro`.
+    /// The height, in world units, at which the shadow reaches `centro`; more keeps it nearer the ball.
     float altezzaMassimaPalla = 10;
-    /// Seconds that the ball takes to vanish into the net.
+    /// Seconds that the ball takes to vanish into the net; more lingers on a basket.
     float velocitaPallaInRete = 0.5F;
-    /// The least and the most seconds that the computer waits before it grabs.
+    /// The least and the most seconds that the computer waits before it grabs; more makes a slower computer.
     Vec2 velocitaConCuiPrendeLaPallaCPUEasy;
     Vec2 velocitaConCuiPrendeLaPallaCPUMedium;
     Vec2 velocitaConCuiPrendeLaPallaCPUHard;

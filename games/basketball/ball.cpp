@@ -19,14 +19,18 @@
 namespace brenvale::basketball {
 namespace {
 
-// Together these make a throw last about a second and a quarter, and come down steeply enough to drop in.
+// Together these make a throw last about a second and a quarter, and come down steeply enough to drop in:
+// the upward speed in world units a second (more throws higher), the share of its speed that the ball loses
+// a second (more shortens a throw), and the pull added to gravity, in world units a second squared (more
+// brings a throw down sooner).
 constexpr float kLift = 25;
 constexpr float kAirDrag = 0.7F;
 constexpr Vec3 kExtraGravity{0, -20.2F, 0};
 
-/// Well beyond the ball, which is often still bouncing.
+/// In world units: well beyond the ball, which is often still bouncing.
 constexpr float kGrabRadius = 2.7F;
-/// The share of the hand's speed that a throw keeps: an easy flick reaches the basket.
+/// The share of the hand's speed that a throw keeps, from 0 to 1; more throws further: an easy flick reaches
+/// the basket.
 constexpr float kThrowShare = 0.45F;
 /// Where shadows fall: far off to the south-east, like those of the pictures.
 constexpr Vec3 kAwayFromSun{50, 0, -100};

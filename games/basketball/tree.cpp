@@ -14,15 +14,17 @@
 namespace brenvale::basketball {
 namespace {
 
+/// Baskets; more makes a longer match.
 constexpr int kWinningScore = 5;
+/// In world units above the floor; more shows the court smaller.
 constexpr float kCameraHeight = 48;
-/// The floor and the walls are cubes of this side: too tall to be thrown over.
+/// In world units. The floor and the walls are cubes of this side: too tall to be thrown over.
 constexpr float kBlock = 60;
 constexpr PhysicsMaterial kFloor{.friction = 0.1F, .bounce = 0.6F};
 constexpr PhysicsMaterial kSideWall{.friction = 0, .bounce = 0.6F};
 /// Dead enough that a shot which is a little long banks in.
 constexpr PhysicsMaterial kEndWall{.friction = 0, .bounce = 0.38F};
-/// How far over the halfway line the middle of the ball may be carried.
+/// How far over the halfway line the middle of the ball may be carried, in world units.
 constexpr float kLongestReach = 0.5F;
 /// From here the computer's exact throw drops into red's basket, wherever along x it stands.
 constexpr Vec3 kComputerSpot{0, kCarryHeight, 8.6F};

@@ -22,30 +22,35 @@ class ControllerBowling : public ControllerLivello {
 public:
     static constexpr int kNumeroBirilli = 10;
 
-    /// Rounds of both sides together. A tie is played on.
+    /// Rounds of both sides together; more makes a longer match. A tie is played on.
     int matchNecessari = 10;
+    /// The points of a strike and of a spare; more rewards clearing the rack.
     int punteggioStrike = 14;
     int punteggioSpare = 12;
-    /// The forward force on the rolling ball, which sees it to the end line.
+    /// The forward force on the rolling ball, which sees it to the end line; more keeps a slow throw going.
     float spintaCostante = 10;
-    /// The most sideways speed that a throw starts with.
+    /// The most sideways speed that a throw starts with, in world units a second; more allows a wider angle.
     float massimaAmpiezzaOrizzontale = 1;
-    /// How fast the held ball follows the finger, per second.
+    /// The share a second of the way to the finger that the held ball covers; more follows it tighter.
     float velocitaLerpPalla = 10;
+    /// A throw's speed, in world units a second, for each world unit between the ball and the finger that
+    /// lets it go; more makes a short flick faster.
     float potenzaLancio = 10;
-    /// The least and the greatest speed of a throw.
+    /// The least and the greatest speed of a throw, in world units a second.
     Vec2 intervalloPotenzaLancio;
-    /// The sideways force for each world unit that a finger moves in a frame, and its limit.
+    /// The sideways force for each world unit that a finger moves in a frame, and its limit; more curves the
+    /// ball harder.
     float potenzaEffetto = 0;
     float potenzaEffettoMassima = 0;
-    /// At this speed of the ball its holes spin at `velocitaRotazioneBuchiMassima`.
+    /// At this speed of the ball, in world units a second, its holes spin at `velocitaRotazioneBuchiMassima`,
+    /// in hundreds of degrees a second.
     float velocitaRaggiuntaMassima = 10;
     float velocitaRotazioneBuchiMassima = 10;
     /// Each maps a uniform draw to the computer's error: 0 is far left, 0.5 none and 1 far right.
     Curve curvaEasy;
     Curve curvaMedium;
     Curve curvaHard;
-    /// The spacing of the rack, across and along the lane.
+    /// The spacing of the rack, across and along the lane, in world units.
     float distanzaBirilli = 0;
     float distanzaBirilliVerticale = 0;
 

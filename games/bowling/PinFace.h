@@ -23,6 +23,7 @@ public:
 
     Ref<Body3D> ball;
     Looks looks;
+    /// Seconds from one blink to the next; more blinks less often.
     float blinkEvery = 3;
 
     void onFrame() override;

@@ -10,9 +10,11 @@ namespace brenvale::bowling {
 class Sway : public Component {
 public:
     struct Motion {
+        /// How far it rocks each way; more rocks it further.
         float degrees = 0;
         /// The share by which each axis grows and shrinks.
         Vec3 swell{};
+        /// Seconds of one sway; more makes it slower.
         float period = 1;
     };
 

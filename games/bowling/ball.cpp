@@ -18,6 +18,8 @@
 namespace brenvale::bowling {
 namespace {
 
+/// The ball's mass, against the pins', and gravity's multiple; a heavier ball scatters the pins more, and
+/// more gravity keeps it on the lane.
 constexpr float kBallMass = 6;
 constexpr float kBallGravity = 4;
 

@@ -12,13 +12,18 @@
 namespace brenvale::bowling {
 namespace {
 
+/// The camera's tilt down the lane, in degrees; more looks down more steeply.
 constexpr float kPitch = 32;
+/// How far down the lane the camera follows the ball, in world units.
 constexpr float kDollyReach = 15;
+/// Against the computer, the camera stands this far aside, in world units, and turns this many degrees back
+/// to the lane.
 constexpr Vec3 kStepAside{3, 0, 0};
 constexpr float kTurnToLane = -8;
 /// The background shows only as hairlines where boards meet.
 constexpr Color kBetweenBoards = Color::hex(0xE8B876);
 
+/// Where the computer aims, and its widest miss, in world units across the lane.
 constexpr float kPocket = 0.3F;
 constexpr float kWidestMiss = 3.6F;
 
