@@ -100,6 +100,11 @@ public:
     /// The completed tween stays registered until `VelmoTween::CancellaTweenCompletati` or a cancel.
     Tween& SetNonEliminareOnComplete(bool elimina = false) { return Imposta(eliminaOnComplete_, elimina); }
 
+    /// A new target for a move (not along a path), scale or 3D value, even a running one. The tween keeps its
+    /// start, progress and end time, so the node goes on from where the new path puts it. Additive targets
+    /// stay relative to the start; a one-coordinate move reads only its own coordinate.
+    Tween& SetDaRaggiungere(Vec3 arrivo);
+
     /// The start of a number, alpha, volume or one-coordinate move. Any number makes a scale start from zero.
     Tween& SetFrom(float inizio);
     Tween& SetFrom(Vec3 inizio);

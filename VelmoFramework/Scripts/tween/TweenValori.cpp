@@ -75,6 +75,20 @@ void Tween::PreparaAsseSingolo() {
     valoreVector3DaRaggiungere_.*asseSingolo_ = valoreFloatDaRaggiungere_ + (isAdditivo_ ? inizio : 0);
 }
 
+Tween& Tween::SetDaRaggiungere(Vec3 arrivo) {
+    if (asseSingolo_ != nullptr) {
+        valoreFloatDaRaggiungere_ = arrivo.*asseSingolo_;
+        if (!inizializzato_) return *this;
+        arrivo = valoreVector3DaRaggiungere_;
+        arrivo.*asseSingolo_ =
+            valoreFloatDaRaggiungere_ + (isAdditivo_ ? valoreVector3Iniziale_.*asseSingolo_ : 0);
+    } else if (inizializzato_ && isAdditivo_) {
+        arrivo += valoreVector3Iniziale_;
+    }
+    valoreVector3DaRaggiungere_ = arrivo;
+    return *this;
+}
+
 /// Poses and plain values follow a curve beyond 0..1; colours and volumes stop at their ends.
 void Tween::Applica(float valore) {
     const Node* nodo = oggetto.get();

@@ -73,6 +73,47 @@ TEST_F(TweenKindsTest, ASharedPathCanBeBentOnTheWay) {
     EXPECT_TRUE(isNear(node.position(), {5, 5, 0}));
 }
 
+TEST_F(TweenKindsTest, ARunningMoveTakesANewTargetWithoutStartingAgain) {
+    struct Case {
+        const char* name;
+        TweenRef (*start)(Node&);
+        Vec3 newTarget;
+        Vec3 atThreeQuarters;
+        Vec3 atEnd;
+    };
+    using V = VelmoTween;
+    constexpr float kFourFrames = 4 * kFrame;
+    const Case cases[] = {
+        {"move",
+         [](Node& n) -> TweenRef { return V::Muovi(n, {5, 2, 3}, kFourFrames)->SetLocalCoordinate(); },
+         {1, 6, 3},
+         {1, 5, 3},
+         {1, 6, 3}},
+        {"additive",
+         [](Node& n) -> TweenRef {
+             return V::Muovi(n, {4, 0, 0}, kFourFrames)->SetLocalCoordinate().SetAdditivo();
+         },
+         {0, 4, 0},
+         {1, 5, 3},
+         {1, 6, 3}},
+        {"one axis",
+         [](Node& n) -> TweenRef { return V::MuoviY(n, 6, kFourFrames)->SetLocalCoordinate(); },
+         {99, 10, 99},
+         {1, 8, 3},
+         {1, 10, 3}},
+    };
+    for (const Case& c : cases) {
+        Node& target = parent.child(c.name).at({1, 2, 3});
+        const TweenRef tween = c.start(target);
+        runFrames(2);
+        tween->SetDaRaggiungere(c.newTarget);
+        runFrames(1);
+        EXPECT_TRUE(isNear(target.localPosition(), c.atThreeQuarters)) << c.name;
+        runFrames(1);
+        EXPECT_TRUE(isNear(target.localPosition(), c.atEnd)) << c.name;
+    }
+}
+
 TEST_F(TweenKindsTest, ValuesOvershootButColoursAndVolumesDoNot) {
     float number = 0;
     Vec2 flat;
