@@ -23,12 +23,12 @@ Reach quarterOf(Vec2 field, Giocatore side, float hand) {
     return {forSide(side, Vec2{hand * size.x, -size.y} / 2), size};
 }
 
-Ref<Touchable> touchArea2D(Node& parent, Reach reach) {
-    return touchArea2D(parent, reach.centre, reach.size);
+Ref<Touchable> touchArea2D(Node& parent, Reach reach, Layer layer) {
+    return touchArea2D(parent, reach.centre, reach.size, layer);
 }
 
-Ref<Touchable> touchArea2D(Node& parent, Vec2 centre, Vec2 size) {
-    Node& area = parent.child("Touch area").at(centre).onLayer(Layers::kTouch);
+Ref<Touchable> touchArea2D(Node& parent, Vec2 centre, Vec2 size, Layer layer) {
+    Node& area = parent.child("Touch area").at(centre).onLayer(layer);
     area.add<BoxCollider2D>(size)->setTrigger().ignoreLayers(LayerMask::all());
     return makeTouchable(area);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VelmoFramework/Scripts/input/Touchable.h"
+#include "app/content/Layers.h"
 #include "app/match/Giocatore.h"
 #include "engine/scene/Node.h"
 
@@ -19,9 +20,11 @@ Reach halfOf(Vec2 field, Giocatore side);
 Reach quarterOf(Vec2 field, Giocatore side, float hand);
 
 /// A rectangle of the x-y plane that answers to fingers and takes no part in the physics. It has room for
-/// both players' hands, since every finger on the screen takes up one of a Touchable's places.
-Ref<Touchable> touchArea2D(Node& parent, Vec2 centre, Vec2 size);
-Ref<Touchable> touchArea2D(Node& parent, Reach reach);
+/// both players' hands, since every finger on the screen takes up one of a Touchable's places. A finger
+/// sees only the nearest area of each layer, so give areas that must both answer one finger layers of
+/// their own (from Layers::kFirstGameLayer).
+Ref<Touchable> touchArea2D(Node& parent, Vec2 centre, Vec2 size, Layer layer = Layers::kTouch);
+Ref<Touchable> touchArea2D(Node& parent, Reach reach, Layer layer = Layers::kTouch);
 
 /// The same as a box, for the 3D games.
 Ref<Touchable> touchArea3D(Node& parent, Vec3 centre, Vec3 size);
