@@ -23,6 +23,7 @@ public:
         Vec3 posizioneIniziale;
     };
 
+    /// How far from the camera a press finds a body, in world units.
     float distanzaRaggio = 100;
     LayerMask layerMask;
     /// A press is taken while no more than this many bodies are held.

@@ -10,6 +10,7 @@ class Body3D;
 /// Caps the speed of a 2D or 3D body in every physics step.
 class LimitaVelocita : public Component {
 public:
+    /// In world units a second; more lets the body go faster.
     float velocitaMassima = 0;
     /// As measured in the last step, before the cap.
     float velocitaAttuale = 0;

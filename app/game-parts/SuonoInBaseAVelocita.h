@@ -12,11 +12,12 @@ public:
     Ref<AudioPlayer> myAudioSource;
     /// The node itself by default.
     Ref<Node> target;
-    /// World units a frame that count as full speed.
+    /// World units a frame that count as full speed; more makes the sound quieter for the same speed.
     float deltaPosizioneMassimo = 2;
-    /// The volume at full speed.
+    /// The volume at full speed, from 0 to 1.
     float modificatoreVolume = 1;
-    /// Per second.
+    /// The share a second of the way to the volume and pitch that the speed asks for; more follows the speed
+    /// quicker.
     float velocitaLerp = 10;
     /// Drives the pitch too: `pitchIniziale` at rest, and `modificatorePitch` more at full speed.
     bool pitch = false;

@@ -11,8 +11,9 @@ namespace brenvale {
 class SuonoOnCollision : public Component {
 public:
     std::vector<AudioClip> suoni;
-    /// Contacts up to this speed are silent.
+    /// Contacts up to this relative speed, in world units a second, are silent; more silences softer knocks.
     float sogliaRumore = 0;
+    /// The most by which the pitch is varied at random, either way from 1; more makes hits sound more varied.
     float randomPitch = 0.28F;
 
     void onCollisionBegin2D(const Contact2D& contact) override;

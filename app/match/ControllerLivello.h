@@ -17,12 +17,15 @@ public:
     using CallbackVittoria = std::function<void(Giocatore)>;
 
     // Set by the game's tree.
+    /// Points that win; more makes a longer match.
     int punteggioPerVincere = 0;
     /// Blue's touch controls, if any: they show in a two-person match only.
     Ref<Node> controlliGiocatoreCPU;
-    /// The lead at which the elastic strength reaches an end of its range. Less than 1 counts as 1.
+    /// The lead, in points, at which the elastic strength reaches an end of its range; more makes the
+    /// computer answer a lead more gently. Less than 1 counts as 1.
     int differenzaDiPunteggioPerEstremiDifficolta = 5;
-    /// The weakest and the strongest that the computer gets at each level.
+    /// The weakest and the strongest that the computer gets at each level, from 0 to 1; more makes that level
+    /// harder.
     Vec2 intervalloDifficoltaEasy{0.1F, 0.4F};
     Vec2 intervalloDifficoltaMedium{0.5F, 0.75F};
     Vec2 intervalloDifficoltaHard{0.75F, 1};

@@ -15,11 +15,12 @@ public:
     /// For this many last seconds the clock stands in the middle of the floor.
     static constexpr int kSecondiFinali = 9;
 
-    /// Seconds; the fraction is dropped.
+    /// Seconds; the fraction is dropped. More makes a longer match.
     float durataPartita = 0;
-    /// The shortest and the longest wait for a power-up.
+    /// The shortest and the longest wait for a power-up, in seconds; more makes power-ups rarer.
     Vec2 limitiSogliaTempoPowerUp;
-    /// What counts as a side's paint, give or take `tolleranza` in each channel.
+    /// What counts as a side's paint, give or take `tolleranza`, from 0 to 1, in each channel; more counts
+    /// paler and darker shades too.
     Color coloreRosso;
     Color coloreBlu;
     float tolleranza = 0.1F;

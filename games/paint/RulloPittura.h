@@ -15,11 +15,12 @@ public:
     static constexpr std::string_view kVelocita = "_Velocita";
 
     Giocatore giocatore = Giocatore::ROSSO;
-    /// The push, which is multiplied by the frame time.
+    /// The push at full lean of the stick, which is multiplied by the frame time in seconds; more reaches
+    /// the top speed sooner.
     float velocitaMovimento = 0;
-    /// Per second.
+    /// The share a second of the way to its heading that the roller turns; more turns it quicker.
     float velocitaGirata = 0;
-    /// The spin at full lean of the stick.
+    /// The texture's spin at full lean of the stick; more rolls it faster.
     float velocitaRotazioneTexture = 0;
     Ref<ControllerPittura> controller;
     Ref<Body2D> myRigid;
@@ -32,12 +33,16 @@ public:
     Ref<LimitaVelocita> scriptLimitaVelocita;
     Ref<ParticleEmitter> particelleVelocita;
     Ref<ParticleEmitter> particelleBomba;
+    /// Seconds that the speed and the size power-ups last; more makes them worth more.
     float durataVelocita = 5;
     float durataIngrandimento = 5;
+    /// The roller's scale while it is grown; more paints a wider stripe.
     float scalaIngrandimento = 0;
+    /// While sped up: the push, the drag (a share of its speed lost a second) and the top speed in world
+    /// units a second, the same for the computer whatever its strength. More push and top speed make it
+    /// faster; more drag makes it stop and turn sharper.
     float velocitaDurantePowerUp = 0;
     float linearDragDurantePowerUp = 0;
-    /// The same for the computer, whatever its strength.
     float velocitaMassimaDurantePowerUp = 0;
 
     std::shared_ptr<Material> materialeRullo;

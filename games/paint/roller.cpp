@@ -13,6 +13,7 @@
 namespace brenvale::paint {
 namespace {
 
+// In world units: red's start, the body that bumps the other roller, and the reach that picks up power-ups.
 constexpr Vec2 kStart{-1.6F, -4.6F};
 constexpr float kBumperRadius = 0.65F;
 constexpr float kReach = 0.85F;

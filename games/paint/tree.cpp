@@ -19,10 +19,13 @@
 namespace brenvale::paint {
 namespace {
 
+/// More makes a longer match.
 constexpr float kMatchSeconds = 45;
 constexpr Color kDustSheet = Color::hex(0x6DBE86);
+/// The paint's finest grain, in texture pixels a world unit; more paints finer edges and costs memory.
 constexpr float kMostPixelsPerUnit = 96;
-/// A roller may run this far over the tape, so that it can paint right up to it.
+/// In world units, like the measures below. A roller may run this far over the tape, so that it can paint
+/// right up to it.
 constexpr float kOverrun = 0.35F;
 constexpr float kCornerRadius = 0.9F;
 constexpr Vec2 kHalfPowerUpArea{3.6F, 6.2F};

@@ -8,9 +8,11 @@ namespace brenvale::ping_pong {
 class OmbraPallina : public Component {
 public:
     Ref<Node> target;
-    /// How far it slides for each unit of height.
+    /// How far it slides, in world units, for each world unit of the ball's height; more casts it further.
     float modificatoreAltezza = 1;
+    /// The floor's height, in world units.
     float coordinataYSuolo = 0;
+    /// Its scale at the floor, a multiple of its own; it halves as the ball rises.
     float riduzioneScala = 1;
 
     float altezzaPallinaDalSuolo = 0;

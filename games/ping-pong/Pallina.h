@@ -19,18 +19,19 @@ namespace brenvale::ping_pong {
 /// a path that runs out decides the point.
 class Pallina : public Component {
 public:
-    /// Seconds of flight for a stroke of no power.
+    /// Seconds of flight for a stroke of no power; more makes slower rallies.
     float tempoAnimazioneIniziale = 0.8F;
+    /// In world units: what a paddle or the net must come within to meet the ball.
     float raggioPallina = 0.4F;
-    /// How far from the centre line a full stroke can be aimed.
+    /// How far from the centre line a full stroke can be aimed, in world units; more allows wider angles.
     float modificatoreDirezione = 8;
-    /// Sideways drift in each physics step, for each unit of spin.
+    /// Sideways drift in world units in each physics step, for each unit of spin; more bends the ball more.
     float modificatoreSpin = 0.2F;
-    /// Extra length for each unit of power.
+    /// Extra length in world units for each unit of power; more lets a hard stroke reach deeper.
     float modificatorePotenza = 2;
-    /// How far a level ball would carry after a bounce.
+    /// How far a level ball would carry after a bounce, in world units; more makes a longer bounce.
     float coefficienteRimbalzo = 2;
-    /// The height of a path's handles.
+    /// The height of a path's handles, in world units; more makes a higher arc.
     float altezzaArco = 3;
     Curve curvaAnimazione = Curve::easeInOut(0, 0, 1, 1);
     LayerMask layerMaskCollisori;

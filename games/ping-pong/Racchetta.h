@@ -25,13 +25,15 @@ public:
 
     Giocatore giocatore = Giocatore::ROSSO;
     bool CPU = false;
-    /// The share of the way that the computer covers in a step at full strength; redrawn at each stroke.
+    /// The share of the way that the computer covers in a step at full strength; redrawn at each stroke from
+    /// the range below. More makes a quicker computer.
     float velocitaCPU = 2;
     Vec2 intervalloVelocitaCPU;
-    /// The share of the way to the finger that it covers in one move.
+    /// The share of the way to the finger, from 0 to 1, that it covers in one move; more follows it tighter.
     float lerpVelocitaRacchetta = 0.5F;
     Ref<ControllerPingPong> controllerLivello;
     Parametri parametri;
+    /// The height at which it moves, in world units.
     float altezzaRacchetta = 0;
     Ref<Pallina> pallina;
 

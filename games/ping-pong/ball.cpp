@@ -13,7 +13,7 @@ namespace brenvale::ping_pong {
 namespace {
 
 // Places are given for red.
-constexpr Vec3 kServingSpot{0, 1.4F, -8};
+constexpr Vec3 kServingSpot{0, 1.4F, -8};  // Red's, in world units.
 /// A path ends falling straight down. Aimed below the top, it meets the table while still going forward.
 constexpr Vec3 kCentreOfHalf{0, -1, -6.6F};
 

@@ -10,11 +10,12 @@
 namespace brenvale::ping_pong {
 namespace {
 
-/// Much faster and the computer backs away from the ball as quickly as that comes.
+/// The computer's share of the way to the ball in a step, at full strength; more makes it quicker. Much
+/// faster and the computer backs away from the ball as quickly as that comes.
 constexpr Vec2 kComputerSpeeds{0.14F, 0.23F};
-/// A follow-through that ends this near the net does not seize the other paddle.
+/// In world units. A follow-through that ends this near the net does not seize the other paddle.
 constexpr float kNeutralZone = 1.5F;
-// Places are given for red.
+// Places and sizes in world units, given for red.
 constexpr Vec3 kPaddleStart{0, 0, -15};
 /// Taller than any arc, and clear of a bouncing ball: the ball notices one collider at a time, so a paddle
 /// that reached the table could hide a bounce and steal the point.

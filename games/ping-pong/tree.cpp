@@ -7,7 +7,9 @@
 namespace brenvale::ping_pong {
 namespace {
 
+/// Points; more makes a longer match.
 constexpr int kWinningScore = 7;
+/// How far either way from the middle, in world units, the computer's paddle may go; more covers wider balls.
 constexpr float kComputerReach = 9.5F;
 
 }  // namespace

@@ -62,12 +62,15 @@ public:
     LayerMask layerMaskTraiettoria;
     Ref<Node> indicatorePallaFerma;
 
-    /// The shot's speed for each unit of pull, and the longest pull that counts.
+    /// The shot's speed, in world units a second, for each world unit of pull, and the longest pull that
+    /// counts, in world units; more of either allows harder shots.
     float potenzaLancio = 0;
     float potenzaMassima = 0;
-    /// A ball drops only when it is faster than this.
+    /// A ball drops only when it is faster than this, in world units a second; more lets slow balls sit on
+    /// the lip.
     float velocitaMassimaPerEntrareInBuca = 0;
-    /// The squared speed up to which a ball counts as still.
+    /// The squared speed, in world units squared a second squared, up to which a ball counts as still; more
+    /// ends a shot sooner.
     float sogliaFermo = 0.5F;
     AudioClip suonoPallaInBuca;
     Ref<AudioPlayer> fischio;

@@ -8,7 +8,7 @@ namespace brenvale::pool {
 class PallaBiliardoBianca : public Component {
 public:
     Ref<Body2D> myRigidbody;
-    /// The speed above which that contact shows a burst.
+    /// The speed, in world units a second, above which that contact shows a burst; more shows fewer.
     float sogliaVelocita = 0;
     Ref<ControllerPool> controllerLivello;
 

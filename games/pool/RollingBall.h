@@ -12,7 +12,8 @@ namespace brenvale::pool {
 class RollingBall : public Component {
 public:
     Ref<Body2D> body;
-    /// The speed lost in a second, on top of the body's drag.
+    /// The speed lost in a second, in world units a second, on top of the body's drag; more stops the ball
+    /// sooner.
     float resistance = 0;
     /// Turned in space about the ball's centre; may be left out.
     Ref<Node> sphere;

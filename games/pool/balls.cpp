@@ -18,16 +18,20 @@
 namespace brenvale::pool {
 namespace {
 
+// Spots in world units from the middle.
 constexpr Vec2 kBreakSpot{0, -8};
 constexpr Vec2 kHeadSpot{0, 5.5F};
 /// From the head back. Red's first ball and blue's last change places when blue breaks.
 constexpr std::array<std::string_view, 5> kRack{"R", "BR", "R8B", "BRBR", "RBBRB"};
 constexpr Color kBlack = Color::hex(0x37334F);
+/// The share of its speed that a ball loses a second, and the speed in world units a second that a coloured
+/// ball loses besides; more of either makes balls stop sooner.
 constexpr float kDrag = 0.55F;
 constexpr float kResistance = 1.6F;
 /// The black stops sooner, so that a stray knock seldom throws a match away.
 constexpr float kBlackResistance = 6;
-/// How far a mark's plane lies from the ball's centre: near enough that the mark never leaves the outline.
+/// How far, in world units, a mark's plane lies from the ball's centre: near enough that the mark never
+/// leaves the outline.
 constexpr float kMarkHeight = 0.62F;
 
 Node& ball(Node& rack, ControllerPool& match, TipoPallaBiliardo kind, Color color, Vec2 place) {

@@ -18,10 +18,11 @@ namespace brenvale::pool {
 namespace {
 
 constexpr std::array<Vec2, 4> kQuarters{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
-// Where the straight noses of the upper right quarter's cushions end.
+// In world units. Where the straight noses of the upper right quarter's cushions end.
 constexpr Vec2 kSideNoseStart{kHalfTable.x, 1.8F};
 constexpr Vec2 kSideNoseEnd{kHalfTable.x, 13.5F};
 constexpr Vec2 kEndNose{5.5F, kHalfTable.y};
+/// How far into the table a pocket takes a ball from; more makes pockets more forgiving.
 constexpr float kCornerReach = 0.85F;
 /// Short enough to let a ball that runs along the cushion pass.
 constexpr float kMiddleReach = 0.65F;
