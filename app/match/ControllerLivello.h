@@ -19,7 +19,8 @@ public:
     // Set by the game's tree.
     /// Points that win; more makes a longer match.
     int punteggioPerVincere = 0;
-    /// Blue's touch controls, if any: they show in a two-person match only.
+    /// Blue's touch controls, if any: they show in a two-person match only. Controls that both sides use
+    /// in turn are nobody's, and stay out of it.
     Ref<Node> controlliGiocatoreCPU;
     /// The lead, in points, at which the elastic strength reaches an end of its range; more makes the
     /// computer answer a lead more gently. Less than 1 counts as 1.
@@ -67,6 +68,10 @@ public:
         const CallbackVittoria& callbackVittoria = {}, float tempoAttesaVittoria = 0,
         TipoCalcoloDifficolta tipoCalcoloDifficolta = TipoCalcoloDifficolta::Elastico,
         bool invertiCondizioneVittoria = false);
+
+    /// The computer plays this side: blue, in a match against it. Read it rather than `CPU`, so that every
+    /// game asks the same question.
+    bool GiocaCPU(Giocatore giocatore) const { return CPU && IsBlu(giocatore); }
 
     int GetPunteggioGiocatore(Giocatore giocatore) const {
         return IsRosso(giocatore) ? punteggioRosso : punteggioBlu;

@@ -11,7 +11,7 @@ constexpr float kRadiiFromCentre = 1.5F;
 
 void HockeyPaddle::onFirstFrame() {
     myRigidbody = node().get<Body2D>();
-    if (IsCPU()) puck = controllerLivello->puck;
+    if (controllerLivello->GiocaCPU(giocatore)) puck = controllerLivello->puck;
 }
 
 void HockeyPaddle::OnPress(const Tocco& tocco) {
@@ -21,7 +21,8 @@ void HockeyPaddle::OnPress(const Tocco& tocco) {
 }
 
 void HockeyPaddle::OnKeep(const Tocco& tocco) {
-    if (toccoCheHaPremuto == tocco && preso && controllerLivello->canTap && !IsCPU()) {
+    if (toccoCheHaPremuto == tocco && preso && controllerLivello->canTap &&
+        !controllerLivello->GiocaCPU(giocatore)) {
         MuoviVerso(tocco.posizioneWorld.xy());
     }
 }
@@ -33,7 +34,7 @@ void HockeyPaddle::OnRelease(const Tocco& tocco) {
 }
 
 void HockeyPaddle::onPhysicsStep() {
-    if (!IsCPU() || !controllerLivello->canTap) return;
+    if (!controllerLivello->GiocaCPU(giocatore) || !controllerLivello->canTap) return;
     velocitaLerp = controllerLivello->difficoltaCalcolata * modificatoreLerpCPU;
     const Vec3 disco = puck->position();
     MuoviVerso({disco.x, disco.y > 0 ? disco.y + raggioPaddle - kStrikeOverlap : kWaitingLine});

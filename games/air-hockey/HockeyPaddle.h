@@ -33,7 +33,6 @@ public:
     void onPhysicsStep() override;
 
 private:
-    bool IsCPU() const { return controllerLivello->CPU && IsBlu(giocatore); }
     void MuoviVerso(Vec2 meta) const;
     Vec2 DentroLaMetaCampo(Vec2 punto) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/content/Layers.h"
 #include "app/content/Tags.h"
 #include "engine/math/Vec2.h"
 
@@ -18,5 +19,8 @@ inline constexpr float kPuckRadius = 0.5F;
 inline constexpr const char* kGoalTag = Tags::kPorta;
 /// The puck gives off sparks where it strikes a paddle tagged so.
 inline constexpr const char* kPaddleTag = Tags::kPlayer;
+
+/// Blue's touch area lies over red's, so it needs a layer of its own to be seen.
+inline constexpr Layer kBlueTouchLayer{Layers::kFirstGameLayer};
 
 }  // namespace brenvale::air_hockey

@@ -111,18 +111,20 @@ Ref<HockeyPaddle> paddle(Node& root, ControllerHockey& match, Giocatore side) {
     return paddle;
 }
 
-/// A press anywhere in its own half takes a paddle. The area spans both halves, since a touch stops moving
-/// where its area ends, and a finger often follows through over the centre line.
-void controls(Node& root, const ControllerHockey& match) {
-    EventiTocco& events = touchArea2D(root, {}, widestView(kField))->eventiTocco;
-    events.onPress.bind([red = match.paddleRosso, blue = match.paddleBlu](const Tocco& tocco) {
-        (tocco.posizioneWorld.y < 0 ? red : blue)->OnPress(tocco);
+/// A press anywhere in its own half takes the side's paddle. The area spans both halves, since a touch stops
+/// moving where its area ends, and a finger often follows through over the centre line.
+Node& controls(Node& root, const Ref<HockeyPaddle>& paddle) {
+    const Giocatore side = paddle->giocatore;
+    const Ref<Touchable> area =
+        touchArea2D(root, {}, widestView(kField), bySide(side, Layers::kTouch, kBlueTouchLayer));
+    EventiTocco& events = area->eventiTocco;
+    events.onPress.bind([paddle, side](const Tocco& tocco) {
+        if ((tocco.posizioneWorld.y < 0) == IsRosso(side)) paddle->OnPress(tocco);
     });
-    for (const Ref<HockeyPaddle> paddle : {match.paddleRosso, match.paddleBlu}) {
-        events.onKeep.bind(paddle, &HockeyPaddle::OnKeep);
-        events.onRelease.bind(paddle, &HockeyPaddle::OnRelease);
-        events.onCancel.bind(paddle, &HockeyPaddle::OnRelease);
-    }
+    events.onKeep.bind(paddle, &HockeyPaddle::OnKeep);
+    events.onRelease.bind(paddle, &HockeyPaddle::OnRelease);
+    events.onCancel.bind(paddle, &HockeyPaddle::OnRelease);
+    return area->node();
 }
 
 Node& puck(Node& root, ControllerHockey& match) {
@@ -161,7 +163,8 @@ void tree(Node& root) {
     match.puck = puck(root, match);
     match.paddleRosso = paddle(root, match, Giocatore::ROSSO);
     match.paddleBlu = paddle(root, match, Giocatore::BLU);
-    controls(root, match);
+    controls(root, match.paddleRosso);
+    match.controlliGiocatoreCPU = controls(root, match.paddleBlu);
 }
 
 }  // namespace brenvale::air_hockey

@@ -27,7 +27,8 @@ void BallLook::onLateFrame() {
     match->ombraPalla->scaled(size);
     if (size < 1) onShrink.invoke(size - 1);
 
-    const bool isAPersons = match->pallaRigid->isDynamic() && !(match->CPU && match->PallaInCampoNord());
+    const bool isAPersons =
+        match->pallaRigid->isDynamic() && !(match->GiocaCPU(Giocatore::BLU) && match->PallaInCampoNord());
     const bool isLoose = match->possessoPalla == ControllerBasket::PossessoPalla::Nessuno ||
                          node().position().y < kCarryHeight;
     showGrabCue(isAPersons && isLoose && !match->pallaInMano);

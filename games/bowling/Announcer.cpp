@@ -17,7 +17,7 @@ constexpr float kShowTime = 0.8F;
 
 void Announcer::onFrame() {
     const Vec3 ball = match->pallaRigid->position();
-    arrows->setActive(match->canTap && !match->pallaLanciata && !match->IsTurnoCPU());
+    arrows->setActive(match->canTap && !match->pallaLanciata && !match->GiocaCPU(match->turno));
     arrows->setPosition(arrows->position().withX(ball.x));
 
     if (!match->pallaLanciata) hasCalled_ = false;

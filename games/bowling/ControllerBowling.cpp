@@ -189,7 +189,7 @@ Routine ControllerBowling::ApriTiro(int numero) {
     canTap = true;
     tiro = numero;
     if (CPU) trigger->setActive(IsRosso(turno));
-    if (!IsTurnoCPU()) co_return;
+    if (!GiocaCPU(turno)) co_return;
     co_await seconds(kComputerDelay);
     LanciaCPU(BersaglioCPU());
 }
@@ -204,7 +204,7 @@ void ControllerBowling::AssegnaPunti() {
     const int inPiedi = static_cast<int>(BirilliInPiedi().size());
     const int tuttiAbbattuti = tiro == 0 ? punteggioStrike : punteggioSpare;
     const int punti = inPiedi == 0 ? tuttiAbbattuti : kNumeroBirilli - inPiedi;
-    AumentaPunteggioGiocatore(turno, punti, false);
+    AumentaPunteggioGiocatore(turno, punti, /*chiamaCallbackVittoriaAutomatica=*/false);
     roundScored.invoke(punti);
 }
 

@@ -114,7 +114,6 @@ public:
     /// Indices into `birilli`. A pin that is upright but far from home is in neither list.
     std::vector<std::size_t> BirilliInPiedi() const;
     std::vector<std::size_t> BirilliCaduti() const;
-    bool IsTurnoCPU() const { return CPU && IsBlu(turno); }
 
     /// Fills `birilli` and `ombreBirilli` from their containers.
     void PrendiBirilli();

@@ -20,8 +20,8 @@ constexpr float kDimensioneEsplosione = 0.6F;
 
 void PedanaDiscoDance::Inizializza() {
     const ControllerDiscoDance& controller = *giocatore->controller;
-    CPU = controller.CPU;
-    if (IsDelComputer()) touchable->setEnabled(false);
+    CPU = controller.GiocaCPU(giocatore->giocatore);
+    if (CPU) touchable->setEnabled(false);
     altoparlanteCorrelato =
         direzione == Direzione::Left ? controller.altoparlanteSinistra : controller.altoparlanteDestra;
     noteInCuiCercare =
@@ -46,7 +46,8 @@ void PedanaDiscoDance::Premi() const {
 void PedanaDiscoDance::Preso() const {
     const Giocatore lato = giocatore->giocatore;
     scala->PlayOneShot();
-    Play(suonoPreso, 1, 0, kVolumePreso, IsRosso(lato) ? kCanaleRosso : kCanaleBlu, false, false);
+    Play(suonoPreso, 1, 0, kVolumePreso, IsRosso(lato) ? kCanaleRosso : kCanaleBlu, /*waitForComplete=*/false,
+         /*playOnEmptyChannel=*/false);
     VFXManager::Instance()->EsplosioneFrontView(TipoImpatto::Radiale, node().position(),
                                                 kDimensioneEsplosione);
     giocatore->controller->Punto(lato);
@@ -58,16 +59,12 @@ void PedanaDiscoDance::Mancato() const {
 }
 
 void PedanaDiscoDance::onFrame() {
-    if (!inizializzato || !IsDelComputer()) return;
+    if (!inizializzato || !CPU) return;
     for (const Ref<NotaDiscoDance>& nota : noteInCuiCercare) {
         if (!nota->attivo || nota->identificata || !IsNotaInRange(*nota)) continue;
         nota->identificata = true;
         if (Random::value() < giocatore->controller->difficoltaCalcolata) Premi();
     }
-}
-
-bool PedanaDiscoDance::IsDelComputer() const {
-    return CPU && IsBlu(giocatore->giocatore);
 }
 
 Ref<NotaDiscoDance> PedanaDiscoDance::NotaDaPrendere() const {

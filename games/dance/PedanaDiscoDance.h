@@ -26,6 +26,7 @@ public:
     // Set by Inizializza.
     Ref<Altoparlante> altoparlanteCorrelato;
     Note noteInCuiCercare;
+    /// The computer plays this pad.
     bool CPU = false;
     bool inizializzato = false;
 
@@ -39,7 +40,6 @@ public:
     void onFrame() override;
 
 private:
-    bool IsDelComputer() const;
     /// Of the notes in range, the one furthest along its flight.
     Ref<NotaDiscoDance> NotaDaPrendere() const;
 };

@@ -44,7 +44,7 @@ Ref<Touchable> quarter(Node& root, Vec2 pad) {
 
 }  // namespace
 
-Ref<PedanaDiscoDance> pad(Node& root, GiocatoreDiscoDance& dancer, Direzione direction) {
+Ref<PedanaDiscoDance> pad(Node& root, Node& controls, GiocatoreDiscoDance& dancer, Direzione direction) {
     const Giocatore side = dancer.giocatore;
     const Vec2 place{direction == Direzione::Left ? -kLaneX : kLaneX, bySide(side, -kPadY, kPadY)};
     Node& node = root.child("Pad").at(place);
@@ -61,7 +61,7 @@ Ref<PedanaDiscoDance> pad(Node& root, GiocatoreDiscoDance& dancer, Direzione dir
     pad->scala->isPlaying = false;
     pad->scala->scalaFinale = {1.2F, 1.2F, 1};
     pad->scala->AggiungiEvento().evento.bind(catchEffect(node), &ParticleEmitter::play);
-    pad->touchable = quarter(root, place);
+    pad->touchable = quarter(controls, place);
     pad->touchable->eventiTocco.onPress.bind(pad, &PedanaDiscoDance::OnPress);
     return pad;
 }

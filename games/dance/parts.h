@@ -20,6 +20,7 @@ void dress(GiocatoreDiscoDance& dancer);
 /// A speaker at `x` on the middle line, with the notes that it sends to both sides.
 Ref<Altoparlante> speaker(Node& root, ControllerDiscoDance& match, float x);
 
-Ref<PedanaDiscoDance> pad(Node& root, GiocatoreDiscoDance& dancer, Direzione direction);
+/// The pad's touch area goes under `controls`, the side's own node.
+Ref<PedanaDiscoDance> pad(Node& root, Node& controls, GiocatoreDiscoDance& dancer, Direzione direction);
 
 }  // namespace brenvale::dance

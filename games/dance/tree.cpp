@@ -60,14 +60,16 @@ void heckling(Node& root, GiocatoreDiscoDance& dancer) {
     dancer.suonoSberla = sound::tomato;
 }
 
-Ref<GiocatoreDiscoDance> dancer(Node& root, Giocatore side) {
+Ref<GiocatoreDiscoDance> dancer(Node& root, ControllerDiscoDance& match, Giocatore side) {
     Node& node = root.child("Dancer").at(forSide(side, kDancersFeet)).turned(uprightFor(side));
     GiocatoreDiscoDance& dancer = *node.add<GiocatoreDiscoDance>();
     dancer.giocatore = side;
     dancer.coloreRosso = Palette::kRed;
     dancer.coloreBlu = Palette::kBlue;
-    dancer.pedanaSinistra = pad(root, dancer, Direzione::Left);
-    dancer.pedanaDestra = pad(root, dancer, Direzione::Right);
+    Node& controls = root.child("Controls");
+    if (IsBlu(side)) match.controlliGiocatoreCPU = controls;
+    dancer.pedanaSinistra = pad(root, controls, dancer, Direzione::Left);
+    dancer.pedanaDestra = pad(root, controls, dancer, Direzione::Right);
     dress(dancer);
     heckling(root, dancer);
     return dancer;
@@ -84,8 +86,8 @@ void tree(Node& root) {
     scenery(root, match, *root.add<Metronome>(match, kBeat));
     match.altoparlanteSinistra = speaker(root, match, -kLaneX);
     match.altoparlanteDestra = speaker(root, match, kLaneX);
-    match.giocatoreRosso = dancer(root, Giocatore::ROSSO);
-    match.giocatoreBlu = dancer(root, Giocatore::BLU);
+    match.giocatoreRosso = dancer(root, match, Giocatore::ROSSO);
+    match.giocatoreBlu = dancer(root, match, Giocatore::BLU);
 }
 
 }  // namespace brenvale::dance

@@ -30,7 +30,7 @@ void RulloPittura::Inizializza() {
     spriteRullo->setColor(Controller::Instance()->PrendiColoreGiocatore(giocatore));
     velocitaMovimentoAttuale = velocitaMovimento;
     dragIniziale = myRigid->drag();
-    if (IsCPU()) scriptLimitaVelocita->velocitaMassima *= controller->difficolta;
+    if (controller->GiocaCPU(giocatore)) scriptLimitaVelocita->velocitaMassima *= controller->difficolta;
     velocitaMassimaIniziale = scriptLimitaVelocita->velocitaMassima;
     scalaIniziale = node().localScale().y;
     direzioneRandom = Vec2::down();
@@ -85,7 +85,7 @@ void RulloPittura::onFrame() {
     ConsumaPowerUp();
     if (!controller->canTap) {
         OnRelease();
-    } else if (IsCPU()) {
+    } else if (controller->GiocaCPU(giocatore)) {
         GuidaCPU();
     }
 }

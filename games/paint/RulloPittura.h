@@ -77,7 +77,6 @@ public:
     void onTriggerBegin2D(const Contact2D& contact) override;
 
 private:
-    bool IsCPU() const { return controller->CPU && IsBlu(giocatore); }
     void ConsumaPowerUp();
     void GuidaCPU();
     Vec2 ScegliDirezione() const;

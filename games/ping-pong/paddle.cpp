@@ -35,14 +35,16 @@ void paddleLook(Racchetta& paddle) {
     paddle.pallina->eventoOnCollisione.bind(look, &PaddleLook::showStroke);
 }
 
-void paddleControl(Node& root, Racchetta& paddle) {
+Node& paddleControl(Node& root, Racchetta& paddle) {
     const Vec2 view = widestView(kField);
     const Vec3 centre = atEnd(paddle.giocatore, {0, -0.5F, -kNeutralZone - view.y / 4});
-    EventiTocco& events = touchArea3D(root, centre, {view.x, 1, view.y / 2})->eventiTocco;
+    const Ref<Touchable> area = touchArea3D(root, centre, {view.x, 1, view.y / 2});
+    EventiTocco& events = area->eventiTocco;
     events.onKeep.bind(paddle, &Racchetta::OnKeep);
     // However the finger leaves, its last spin must not go on bending the ball.
     for (EventoTocco* gone : {&events.onRelease, &events.onCancel, &events.onExit})
         gone->bind(paddle, &Racchetta::OnRelease);
+    return area->node();
 }
 
 }  // namespace
@@ -59,7 +61,8 @@ Ref<Racchetta> paddle(Node& root, Pallina& ball, Giocatore side) {
     strikable(node, bySide(side, TipoCollisore::RacchettaSud, TipoCollisore::RacchettaNord),
               atEnd(side, kBladeCentre), kBladeSize);
     paddleLook(paddle);
-    paddleControl(root, paddle);
+    Node& control = paddleControl(root, paddle);
+    if (IsBlu(side)) paddle.controllerLivello->controlliGiocatoreCPU = control;
     return paddle;
 }
 

@@ -74,7 +74,7 @@ void ControllerPool::onPhysicsStep() {
 
 void ControllerPool::OnDrag(const Tocco& tocco) {
     // The table can be still while a ball is sinking, and whose turn it is is not known until it has.
-    if (!canTap || vinto || !isFermo || !isAzioneFinita || IsTurnoCPU() || isCaricando) return;
+    if (!canTap || vinto || !isFermo || !isAzioneFinita || GiocaCPU(turno) || isCaricando) return;
     VelmoTween::Cancella(telecamera->node());
     dito_ = tocco;
     isCaricando = true;
@@ -129,7 +129,7 @@ void ControllerPool::ScalaIndicatore(float scala, float tempo) const {
 // Pockets and fouls.
 
 void ControllerPool::PallaInBuca(TipoPallaBiliardo tipo, Node& palla, const Node& buca) {
-    Play(suonoPallaInBuca, 1, 0, 1, kPocketChannel, true);
+    Play(suonoPallaInBuca, 1, 0, 1, kPocketChannel, /*waitForComplete=*/true);
     palla.get<Body2D>()->setKinematic().setVelocity({});
     palla.get<CircleCollider2D>()->setEnabled(false);
     VelmoTween::Scala(palla, 0, kShrinkSeconds);
@@ -186,7 +186,7 @@ void ControllerPool::Fallo(Giocatore /*giocatore*/) {
 }
 
 void ControllerPool::Punto(Giocatore giocatore) {
-    AumentaPunteggioGiocatore(giocatore, 1, false);
+    AumentaPunteggioGiocatore(giocatore, 1, /*chiamaCallbackVittoriaAutomatica=*/false);
 }
 
 // The end of a shot.
@@ -201,12 +201,12 @@ void ControllerPool::AzioneFinita() {
     palleInBucaBLUnelTurno = 0;
     isFallo = false;
     isAzioneFinita = true;
-    if (IsTurnoCPU()) TiroCPU();
+    if (GiocaCPU(turno)) TiroCPU();
 }
 
 void ControllerPool::CambiaTurno() {
     turno = Inverso(turno);
-    if (IsTurnoCPU()) {
+    if (GiocaCPU(turno)) {
         TiroCPU();
         vinto = true;
     }

@@ -113,7 +113,6 @@ public:
     bool IsAllaNera(Giocatore giocatore) const { return GetPunteggioGiocatore(giocatore) >= kBallsPerSide; }
     /// It would be a foul for the side on turn to touch a ball of this kind first.
     bool IsFalloColpire(TipoPallaBiliardo tipo) const;
-    bool IsTurnoCPU() const { return CPU && IsBlu(turno); }
     float DimensioneARiposo() const;
 
     /// Has the computer shoot in a second; once, however often it is asked meanwhile.

@@ -51,7 +51,7 @@ void CueStick::address() {
     stick->setSprite(IsRosso(match->turno) ? redCue : blueCue);
     if (match->isCaricando) {
         followPull();
-    } else if (match->IsTurnoCPU()) {
+    } else if (match->GiocaCPU(match->turno)) {
         lineUpForComputer();
     } else {
         wait();

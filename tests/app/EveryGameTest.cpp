@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
+#include "VelmoFramework/Scripts/input/JoystickMobile.h"
+#include "VelmoFramework/Scripts/input/Touchable.h"
 #include "app/shell/Controller.h"
 #include "games/catalogue.h"
+#include "tests/match/MatchTest.h"
 #include "tools/driver/MenuUser.h"
 #include "tools/driver/bots/Monkey.h"
 #include "tools/driver/playableGames.h"
@@ -27,6 +31,12 @@ MatchResult play(const MatchPlan& plan, const RunSettings& settings = {}) {
     return result;
 }
 
+std::string nameOf(const ::testing::TestParamInfo<PlayableGame>& test) {
+    std::string name = test.param.id;
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
 struct EveryGame : ::testing::TestWithParam<PlayableGame> {
     const std::string id = GetParam().id;
     const BotMaker bot = GetParam().addBot;
@@ -48,11 +58,58 @@ TEST_P(EveryGame, MonkeysCauseNoError) {
          {.seed = 3, .width = 720});
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryGame, ::testing::ValuesIn(playableGames()), [](const auto& test) {
-    std::string name = test.param.id;
-    std::ranges::replace(name, '-', '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryGame, ::testing::ValuesIn(playableGames()), nameOf);
+
+/// The game's own controls that answer to fingers now, by their paths, and those of them that are blue's.
+struct Controls {
+    std::vector<std::string> live;
+    std::vector<std::string> blues;
+};
+
+Controls controlsOf(const ControllerLivello& match) {
+    Controls controls;
+    const auto note = [&](const Component& control) {
+        if (!control.isActiveAndEnabled()) return;
+        const Node& node = control.node();
+        controls.live.push_back(node.path());
+        if (match.controlliGiocatoreCPU && node.isInside(*match.controlliGiocatoreCPU))
+            controls.blues.push_back(node.path());
+    };
+    for (const Ref<Touchable>& area : match.node().getAllBelow<Touchable>(Search::IncludeInactive))
+        note(*area);
+    for (const Ref<JoystickMobile>& stick : match.node().getAllBelow<JoystickMobile>(Search::IncludeInactive))
+        note(*stick);
+    std::ranges::sort(controls.live);
+    std::ranges::sort(controls.blues);
+    return controls;
+}
+
+struct BluesControls : MatchTest, ::testing::WithParamInterface<PlayableGame> {
+    static GameEntry game(const std::string& id) {
+        for (GameEntry& entry : catalogue()) {
+            if (entry.gioco.id == id) return entry;
+        }
+        throw std::out_of_range(id);
+    }
+};
+
+// What goes when the computer takes blue's side is exactly what the game handed to controlliGiocatoreCPU.
+TEST_P(BluesControls, AreTheOnesThatGoInAMatchAgainstTheComputer) {
+    const GameEntry entry = game(GetParam().id);
+    start(entry);
+    const Controls twoPeople = controlsOf(the<ControllerLivello>());
+    start(entry, Difficolta::Medium);
+    const ControllerLivello& match = the<ControllerLivello>();
+    std::vector<std::string> redsAndShared;
+    std::ranges::set_difference(twoPeople.live, twoPeople.blues, std::back_inserter(redsAndShared));
+    EXPECT_EQ(controlsOf(match).live, redsAndShared);
+    if (match.controlliGiocatoreCPU) {
+        EXPECT_FALSE(match.controlliGiocatoreCPU->isActive());
+        EXPECT_FALSE(twoPeople.blues.empty()) << "controlliGiocatoreCPU holds no control";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BluesControls, ::testing::ValuesIn(playableGames()), nameOf);
 
 TEST(Soak, AShortOneLeavesNothingBehind) {
     AppRun run(catalogue(), {});

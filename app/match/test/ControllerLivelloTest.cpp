@@ -22,7 +22,7 @@ struct MatchBase : MatchTest {
     static ControllerLivello& match() { return the<ControllerLivello>(); }
 };
 
-TEST_F(MatchBase, PlayOpensAfterTheCountdownWithBluesControlsOnlyForAPerson) {
+TEST_F(MatchBase, PlayOpensAfterTheCountdownWithTheComputerOnBlueAndBluesControlsOnlyForAPerson) {
     launch(bareGame(), Difficolta::Hard);
     wait(1.9);
     EXPECT_FALSE(match().canTap);
@@ -30,9 +30,12 @@ TEST_F(MatchBase, PlayOpensAfterTheCountdownWithBluesControlsOnlyForAPerson) {
     EXPECT_TRUE(match().canTap && match().inizializzato);
     EXPECT_FLOAT_EQ(match().difficoltaCalcolata, 0.875F);
     EXPECT_FALSE(match().controlliGiocatoreCPU->isActive());
+    EXPECT_TRUE(match().GiocaCPU(BLU));
+    EXPECT_FALSE(match().GiocaCPU(ROSSO));
 
     start(bareGame());
     EXPECT_TRUE(match().controlliGiocatoreCPU->isActive());
+    EXPECT_FALSE(match().GiocaCPU(BLU));
 }
 
 TEST_F(MatchBase, TheStrengthFollowsTheLeadUnlessToldNotTo) {
