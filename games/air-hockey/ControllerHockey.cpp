@@ -25,7 +25,8 @@ void ControllerHockey::Punto(Giocatore giocatore) {
     canTap = false;
     Play(suonoFischio);
     eventoOnPunto.invoke(giocatore);
-    if (AumentaPunteggioGiocatore(giocatore, 1, true, {}, kPauseAfterGoal, TipoCalcoloDifficolta::Nessuno))
+    if (AumentaPunteggioGiocatore(giocatore, 1, /*chiamaCallbackVittoriaAutomatica=*/true, {},
+                                  kPauseAfterGoal, TipoCalcoloDifficolta::Nessuno))
         return;
     VelmoTween::DelayedCall(node(), callback(this, &ControllerHockey::Resetta), kPauseAfterGoal);
 }

@@ -20,7 +20,7 @@ constexpr float kSpeedError = 8;
 
 void CPU_Basket::onFrame() {
     if (tocco) {
-        tocco->SetPosizioneVirtuale(myTrans->position(), true);
+        tocco->SetPosizioneVirtuale(myTrans->position(), /*usaPosizioneWorld=*/true);
     } else if (PuoPrenderePalla()) {
         timerCanPrenderePalla += Time::delta();
         if (timerCanPrenderePalla >= velocitaConCuiPrendePalla) PrendiPalla();
@@ -43,7 +43,7 @@ void CPU_Basket::PrendiPalla() {
     touchablePalla->CancellaTuttiTocchi();
     pallaPresa = true;
     timerCanPrenderePalla = 0;
-    tocco = touchablePalla->CreaToccoVirtuale(palla, true);
+    tocco = touchablePalla->CreaToccoVirtuale(palla, /*usaPosizioneWorld=*/true);
     const Vec3 postazione = posizioneIniziale + Vec3::right() * Random::range(-kSpotSpread, kSpotSpread);
     VelmoTween::Muovi(myTrans, postazione, kCarrySeconds)->SetOnComplete(this, &CPU_Basket::LanciaPalla);
 }

@@ -118,7 +118,7 @@ void ControllerScacchi::SelezionaPedina(const Casella& casellaToccata) {
     pezzoSelezionato = pezzoMosso = casellaToccata.pezzoSopra;
     pezzoSelezionato->spriteRenderer->setOrder(PezzoScacchi::kOrdineInMano);
     VelmoTween::Punch(pezzoSelezionato->node());
-    listaCaselleEvidenziate = pezzoSelezionato->TrovaCaselleDovePossoMuovermi(false);
+    listaCaselleEvidenziate = pezzoSelezionato->TrovaCaselleDovePossoMuovermi(/*attacco=*/false);
     EvidenziaCaselle(listaCaselleEvidenziate);
 }
 

@@ -64,7 +64,7 @@ bool ControllerScacchi::CPUCercaACaso() {
 
 /// To the safe square nearest red's king; with none safe, anywhere.
 bool ControllerScacchi::CPUAvanza(const PezzoScacchi& pezzo) {
-    const Caselle moves = pezzo.TrovaCaselleDovePossoMuovermi(false);
+    const Caselle moves = pezzo.TrovaCaselleDovePossoMuovermi(/*attacco=*/false);
     if (moves.empty()) return false;
     const Caselle safe = CaselleSicure(pezzo);
     const auto fromKing = [king = PrendiCasellaRe(ROSSO)](const Casella* square) {
@@ -81,7 +81,7 @@ void ControllerScacchi::CPUMuovi(const PezzoScacchi& pezzo, Casella& casella) {
 
 /// Judged with the piece still where it stands, so a square that it shields counts as safe.
 Caselle ControllerScacchi::CaselleSicure(const PezzoScacchi& pezzo) {
-    Caselle moves = pezzo.TrovaCaselleDovePossoMuovermi(false);
+    Caselle moves = pezzo.TrovaCaselleDovePossoMuovermi(/*attacco=*/false);
     std::erase_if(moves, [this](const Casella* square) { return IsCasellaSottoAttacco(square, ROSSO); });
     return moves;
 }

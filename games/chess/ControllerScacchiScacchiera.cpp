@@ -61,7 +61,7 @@ Ref<PezzoScacchi>& ControllerScacchi::UltimoPezzoMosso(Giocatore giocatore) {
 bool ControllerScacchi::IsCasellaSottoAttacco(const Casella* casella, Giocatore giocatoreCheAttacca) {
     if (casella == nullptr) return false;
     for (const Ref<PezzoScacchi> piece : PrendiPezziViviGiocatore(giocatoreCheAttacca)) {
-        const Caselle reach = piece->TrovaCaselleDovePossoMuovermi(true);
+        const Caselle reach = piece->TrovaCaselleDovePossoMuovermi(/*attacco=*/true);
         if (std::ranges::find(reach, casella) == reach.end()) continue;
         pezzoCheAttacca = piece;
         return true;

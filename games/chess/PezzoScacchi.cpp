@@ -45,7 +45,7 @@ void PezzoScacchi::Muori() const {
     VFXManager::Instance()->Esplosione(TipoImpatto::RadialePiccolo, node().position(), Vec3::forward(),
                                        Vec3::up(), Color::black(), kBurstSize, kBurstOrder);
     Play(controller->suonoMangiato);
-    TransizioneExtensionMethod::Scompari(spriteRenderer->node(), true,
+    TransizioneExtensionMethod::Scompari(spriteRenderer->node(), /*disattiva=*/true,
                                          callback(node(), &Node::setActive, false));
     int& left = IsRosso(giocatore) ? controller->numeroPezziRossi : controller->numeroPezziBlu;
     Controller::Instance()->Punto(giocatore, --left);

@@ -62,8 +62,8 @@ void ControllerPittura::CompariPowerUp() {
 void ControllerPittura::ControllaColori() {
     punteggioRosso = Percentuale(coloreRosso);
     punteggioBlu = Percentuale(coloreBlu);
-    controller->Punto(Giocatore::ROSSO, punteggioRosso, false);
-    controller->Punto(Giocatore::BLU, punteggioBlu, false);
+    controller->Punto(Giocatore::ROSSO, punteggioRosso, /*lampeggia=*/false);
+    controller->Punto(Giocatore::BLU, punteggioBlu, /*lampeggia=*/false);
 }
 
 void ControllerPittura::onFrame() {
@@ -103,7 +103,7 @@ void ControllerPittura::AttendiPowerUp() {
 }
 
 int ControllerPittura::Percentuale(Color colore) const {
-    return truncateToInt(100 * scriptCheDisegna->PercentualeColore(colore, tolleranza, false));
+    return truncateToInt(100 * scriptCheDisegna->PercentualeColore(colore, tolleranza, /*ancheAlfa=*/false));
 }
 
 }  // namespace brenvale::paint

@@ -23,7 +23,7 @@ constexpr float kPitchSpread = 0.05F;
 void ControllerPinguini::Inizializza() {
     ControllerLivello::Inizializza();
     giocatoreBlu->Inizializza(CPU);
-    giocatoreRosso->Inizializza(false);
+    giocatoreRosso->Inizializza(/*cpu=*/false);
     sogliaLanciaPesce = kFirstWait;
     areaDiGioco.Aggiorna();
 }

@@ -80,7 +80,7 @@ void PescePinguni::Preso() {
     isEdibile = false;
     saltello_.stop();
     CancellaTween();
-    transizione->Scompari(true);
+    transizione->Scompari(/*disattiva=*/true);
     if (controller) controller->PescePreso(this);
 }
 

@@ -26,8 +26,8 @@ void ControllerRobotArena::Avvio() {
     ControllerLivello::Avvio();
     if (CPU) robotBlu->CPU = true;
     punteggioRosso = punteggioBlu = robotRosso->vita;
-    controller->Punto(Giocatore::ROSSO, punteggioRosso, false);
-    controller->Punto(Giocatore::BLU, punteggioBlu, false);
+    controller->Punto(Giocatore::ROSSO, punteggioRosso, /*lampeggia=*/false);
+    controller->Punto(Giocatore::BLU, punteggioBlu, /*lampeggia=*/false);
     sogliaRound = Random::range(durataRoundMinima, durataRoundMassima);
     sogliaPausaRound = Random::range(durataPausaMinima, durataPausaMassima);
 }

@@ -51,7 +51,7 @@ void Robot::PrendiDanno(int danno, bool cannone) {
     timerDanno = 0;
     MostraDanno();
     vita -= danno;
-    controller->DiminuisciPunteggioGiocatore(giocatore, danno, false, {}, 0, TipoCalcoloDifficolta::Elastico);
+    controller->DiminuisciPunteggioGiocatore(giocatore, danno, /*chiamaCallbackVittoriaAutomatica=*/false);
     if (vita <= 0) controller->Vittoria(Inverso(giocatore));
 }
 
@@ -66,13 +66,13 @@ void Robot::onTriggerBegin2D(const Contact2D& contact) {
     Node& shot = contact.collider->node();
     if (!shot.hasTag(kShotTag)) return;
     shot.setActive(false);
-    PrendiDanno(kShotDamage, true);
+    PrendiDanno(kShotDamage, /*cannone=*/true);
 }
 
 void Robot::onTriggerStay2D(const Contact2D& contact) {
     const Node& hazard = contact.collider->node();
     if (!hazard.hasTag(kHazardTag)) return;
-    PrendiDanno(kHazardDamage, false);
+    PrendiDanno(kHazardDamage, /*cannone=*/false);
     direzioneCPU = node().position() - hazard.position();
 }
 
