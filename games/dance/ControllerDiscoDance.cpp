@@ -90,11 +90,11 @@ void ControllerDiscoDance::FineCanzone() {
 }
 
 void ControllerDiscoDance::Punto(Giocatore giocatore) {
-    AumentaPunteggioGiocatore(giocatore, 1, false);
+    AumentaPunteggioGiocatore(giocatore, 1, /*chiamaCallbackVittoriaAutomatica=*/false);
 }
 
 void ControllerDiscoDance::Errore(Giocatore giocatore) {
-    DiminuisciPunteggioGiocatore(giocatore, 1, false);
+    DiminuisciPunteggioGiocatore(giocatore, 1, /*chiamaCallbackVittoriaAutomatica=*/false);
 }
 
 void ControllerDiscoDance::onFrame() {
@@ -104,6 +104,19 @@ void ControllerDiscoDance::onFrame() {
     ScandisciBattiti();
     if (ritmo < 1) ImpostaRitmo(ritmo + deltaTime * velocitaAumentoRitmo);
     if (!musica->isPlaying() && !isCanzoneFinita) FineCanzone();
+}
+
+void ControllerDiscoDance::onLateFrame() {
+    TieniIlPasso();
+}
+
+// The beat timer drops the part of a frame by which each beat is late, which over a song adds up to several
+// beats, and to a different number at every frame rate. Each new beat gives it back, going by the song's
+// own position.
+void ControllerDiscoDance::TieniIlPasso() {
+    if (round == battitiAlPasso_ || !musica->isPlaying() || battitoCanzone <= 0) return;
+    battitiAlPasso_ = round;
+    timerSpawnNote = std::remainder(musica->time(), battitoCanzone) / musica->pitch();
 }
 
 void ControllerDiscoDance::Luccica() {
@@ -131,7 +144,7 @@ void ControllerDiscoDance::BatteCiascuno(float probabilita) const {
 void ControllerDiscoDance::AvviaCanzone() {
     musica->play();
     isCanzoneFinita = false;
-    AnimaBallerini(false, Pose::kBalla);
+    AnimaBallerini(/*isIdle=*/false, Pose::kBalla);
 }
 
 void ControllerDiscoDance::AnimaBallerini(bool isIdle, std::string_view trigger) const {
@@ -143,7 +156,7 @@ void ControllerDiscoDance::AnimaBallerini(bool isIdle, std::string_view trigger)
 
 Routine ControllerDiscoDance::Giudica() {
     isCanzoneFinita = true;
-    AnimaBallerini(true, Pose::kSetIdle);
+    AnimaBallerini(/*isIdle=*/true, Pose::kSetIdle);
     co_await seconds(kTempoGiudizio);
     if (punteggioRosso == punteggioBlu)
         AvviaCanzone();

@@ -36,6 +36,8 @@ public:
 
     /// It must not loop.
     Ref<AudioPlayer> musica;
+    /// Seconds of the song at pitch 1 from one beat to the next, by which the beats keep to the song.
+    float battitoCanzone = 0;
     Ref<SpriteGroup> pavimento;
     Ref<GiocatoreDiscoDance> giocatoreRosso;
     Ref<GiocatoreDiscoDance> giocatoreBlu;
@@ -75,8 +77,12 @@ public:
     }
 
     void onFrame() override;
+    void onLateFrame() override;
 
 private:
+    int battitiAlPasso_ = 0;
+
+    void TieniIlPasso();
     void Luccica();
     void ScandisciBattiti();
     void BatteUno() const;

@@ -4,7 +4,6 @@
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
 #include "app/game-parts/VFXManager.h"
 #include "app/match/MetodiStaticiBrenvale.h"
-#include "engine/math/Random.h"
 #include "games/dance/layout.h"
 
 namespace brenvale::dance {
@@ -40,13 +39,13 @@ void GiocatoreDiscoDance::LanciaPomodoro(Direzione direzione) {
     const Ref<Node> partenza =
         direzione == Direzione::Left ? puntoPartenzaPomodoroSinistra : puntoPartenzaPomodoroDestra;
     if (const Ref<Node> pomodoro = poolPomodori->Istanzia(partenza->position()))
-        startRoutine(VoloPomodoro(pomodoro));
+        startRoutine(VoloPomodoro(pomodoro, giri_.range(-kRotazioneMassima, kRotazioneMassima)));
 }
 
-Routine GiocatoreDiscoDance::VoloPomodoro(Ref<Node> pomodoro) const {
+Routine GiocatoreDiscoDance::VoloPomodoro(Ref<Node> pomodoro, float giro) const {
     VelmoTween::Muovi(pomodoro, puntoArrivoPomodoro->position(), velocitaPomodoro)
         ->SetCurvaAnimazione(curvaAnimazionePomodoro);
-    VelmoTween::RuotaZ(pomodoro, Random::range(-kRotazioneMassima, kRotazioneMassima), velocitaPomodoro);
+    VelmoTween::RuotaZ(pomodoro, giro, velocitaPomodoro);
     Play(suonoSberla, 1, kRandomPitchSberla, kVolumeSberla);
     co_await seconds(velocitaPomodoro);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/StateMachine.h"
+#include "engine/math/Random.h"
 #include "games/dance/PedanaDiscoDance.h"
 
 namespace brenvale::dance {
@@ -37,7 +38,12 @@ public:
     void onFirstFrame() override { Colora(); }
 
 private:
-    Routine VoloPomodoro(Ref<Node> pomodoro) const;
+    /// How far a tomato spins is only seen, so it keeps off the match's dice.
+    static constexpr std::uint64_t kSeedGiri = 13;
+    RandomStream giri_{kSeedGiri};
+
+    /// `giro` in degrees about z.
+    Routine VoloPomodoro(Ref<Node> pomodoro, float giro) const;
 };
 
 }  // namespace brenvale::dance

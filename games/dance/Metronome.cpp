@@ -1,14 +1,11 @@
 #include "games/dance/Metronome.h"
 
-#include <cmath>
-
 namespace brenvale::dance {
 
 void Metronome::onLateFrame() {
     const AudioPlayer& song = *match_->musica;
     if (match_->round == beatsSeen_ || !song.isPlaying()) return;
     beatsSeen_ = match_->round;
-    match_->timerSpawnNote = std::remainder(song.time(), beat_) / song.pitch();
     crowd->setSpeed(song.pitch());
     crowd->setNormalizedTime({}, repeat(song.time() / crowd->length(), 1));
 }

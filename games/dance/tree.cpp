@@ -30,6 +30,7 @@ void tempo(ControllerDiscoDance& match) {
     match.velocitaAumentoRitmo = 1 / kSecondsToTopTempo;
     match.limitiPitchMusica = kPitch;
     match.limitiVelocitaBallerino = kPitch;
+    match.battitoCanzone = kBeat;
     match.limitiIntervalloSpawnNote = {kBeat / kPitch.x, kBeat / kPitch.y};
     match.limitiVelocitaNote = kPitch * (kPadY / (kBeatsToPad * kBeat));
     match.limitiScalaAltoparlante = kPitch / kBeat;
@@ -83,7 +84,7 @@ void tree(Node& root) {
     levels(match);
     match.musica = root.add<AudioPlayer>(sound::song)->setVolume(kSongVolume);
 
-    scenery(root, match, *root.add<Metronome>(match, kBeat));
+    scenery(root, match, *root.add<Metronome>(match));
     match.altoparlanteSinistra = speaker(root, match, -kLaneX);
     match.altoparlanteDestra = speaker(root, match, kLaneX);
     match.giocatoreRosso = dancer(root, match, Giocatore::ROSSO);
