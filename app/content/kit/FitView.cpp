@@ -14,9 +14,14 @@ void FitView::onFrame() {
     if (Screen::aspect() != fittedAspect_) fit();
 }
 
+void FitView::setZoom(float zoom) {
+    zoom_ = zoom;
+    if (isEnabled()) fit();
+}
+
 void FitView::fit() {
     fittedAspect_ = Screen::aspect();
-    const float halfHeight = std::max(field_.y, field_.x / fittedAspect_) / 2;
+    const float halfHeight = std::max(field_.y, field_.x / fittedAspect_) / 2 / zoom_;
     Camera& camera = *node().get<Camera>();
     if (camera.isOrthographic()) {
         camera.setOrthographicSize(halfHeight);

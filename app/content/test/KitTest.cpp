@@ -1,6 +1,8 @@
+#include "app/content/kit/FitView.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
 #include "engine/input/InputQueue.h"
+#include "engine/input/Screen.h"
 #include "tests/support/WorldTest.h"
 
 namespace brenvale {
@@ -36,6 +38,19 @@ TEST_F(Kit, OverlappingTouchAreasBothAnswerOnlyOnLayersOfTheirOwn) {
         pair.destroy();
         runFrames();
     }
+}
+
+TEST_F(Kit, AZoomShowsTheFieldLargerOrSmallerThanItsFitOnEveryScreen) {
+    const Ref<FitView> view = camera->node().get<FitView>();
+    view->setZoom(2);
+    // The 9 x 16 field fills a 9:16 screen's height, and a 9:21 one's width.
+    for (const auto& [width, height, fittedHalfHeight] : {std::tuple{540, 960, 8.F}, {540, 1260, 10.5F}}) {
+        Screen::setSize(width, height);
+        runFrames();
+        EXPECT_FLOAT_EQ(camera->orthographicSize(), fittedHalfHeight / 2) << width << "x" << height;
+    }
+    view->setZoom(0.5F);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 21);
 }
 
 }  // namespace
