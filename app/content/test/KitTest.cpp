@@ -1,4 +1,5 @@
 #include "app/content/kit/FitView.h"
+#include "app/content/kit/spin.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
 #include "engine/input/InputQueue.h"
@@ -51,6 +52,19 @@ TEST_F(Kit, AZoomShowsTheFieldLargerOrSmallerThanItsFitOnEveryScreen) {
     }
     view->setZoom(0.5F);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 21);
+}
+
+TEST_F(Kit, ASpinGoesTheWholeWayRoundAndEndsWhereItBegan) {
+    for (const float degrees : {360.F, -720.F}) {
+        Node& wheel = root.child("Wheel").turned(30);
+        spin(wheel, degrees, 1);
+        runSeconds(0.25);
+        const float quarter = 30 + degrees / 4;
+        EXPECT_TRUE(isNear(wheel.right(), rotated(Vec2::right(), quarter), 1e-3F)) << degrees;
+        runSeconds(0.8);
+        EXPECT_TRUE(isNear(wheel.right(), rotated(Vec2::right(), 30), 1e-3F)) << degrees;
+        EXPECT_FALSE(VelmoTween::IsTweening(wheel)) << degrees;
+    }
 }
 
 }  // namespace
