@@ -1,9 +1,12 @@
+#include "app/content/kit/Attractor.h"
 #include "app/content/kit/FitView.h"
 #include "app/content/kit/spin.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/Screen.h"
+#include "engine/physics2d/Body2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "tests/support/WorldTest.h"
 
 namespace brenvale {
@@ -65,6 +68,32 @@ TEST_F(Kit, ASpinGoesTheWholeWayRoundAndEndsWhereItBegan) {
         EXPECT_TRUE(isNear(wheel.right(), rotated(Vec2::right(), 30), 1e-3F)) << degrees;
         EXPECT_FALSE(VelmoTween::IsTweening(wheel)) << degrees;
     }
+}
+
+TEST_F(Kit, AnAttractorPullsTheBodiesOfItsLayersWithinItsRadiusAlike) {
+    constexpr Layer kShips{Layers::kFirstGameLayer};
+    const Ref<Attractor> hole = root.child("Hole").at({1, 1, 0}).add<Attractor>();
+    hole->strength = 4;
+    hole->radius = 3;
+    hole->layers = kShips;
+    const auto ball = [&](Vec2 place, Layer layer, float mass) {
+        Node& node = root.child("Ball").at(place).onLayer(layer);
+        const Ref<Body2D> body = node.add<Body2D>();
+        node.add<CircleCollider2D>(0.5F);
+        body->setGravityScale(0).setMass(mass);
+        return body;
+    };
+    // Its edge is within reach, though its centre is not.
+    const Ref<Body2D> near = ball({1, 4.4F}, kShips, 1);
+    const Ref<Body2D> heavy = ball({-1, 1}, kShips, 10);
+    const Ref<Body2D> far = ball({5, 1}, kShips, 1);
+    const Ref<Body2D> other = ball({2, 1}, kDefaultLayer, 1);
+
+    runSeconds(0.25);
+    EXPECT_TRUE(isNear(near->velocity(), {0, -1}, 0.02F));
+    EXPECT_TRUE(isNear(heavy->velocity(), {1, 0}, 0.02F));
+    EXPECT_TRUE(isNear(far->velocity(), {}));
+    EXPECT_TRUE(isNear(other->velocity(), {}));
 }
 
 }  // namespace
