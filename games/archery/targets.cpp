@@ -1,0 +1,95 @@
+#include <array>
+#include <span>
+
+#include "app/content/kit/popping.h"
+#include "app/content/kit/shadows.h"
+#include "app/content/kit/stage.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "games/archery/BersaglioArchery.h"
+#include "games/archery/Content.h"
+#include "games/archery/SchemaArchery.h"
+#include "games/archery/layout.h"
+#include "games/archery/parts.h"
+
+namespace brenvale::archery {
+namespace {
+
+struct Target {
+    Vec2 place;
+    /// Of the usual size.
+    float size = 1;
+};
+
+struct Pattern {
+    int arrows;
+    std::span<const Target> targets;
+};
+
+// In the order in which the computer aims at them. Each is the same seen from either end, so that
+// neither side stands nearer.
+constexpr std::array kRow{Target{{-3, 0}}, Target{{0, 0}}, Target{{3, 0}}};
+constexpr std::array kDiamond{Target{{0, 2.6F}}, Target{{-2.8F, 0}}, Target{{2.8F, 0}}, Target{{0, -2.6F}}};
+constexpr std::array kPairs{Target{{-3.4F, 1.8F}, 0.8F}, Target{{3.4F, -1.8F}, 0.8F},
+                            Target{{3.4F, 1.8F}, 0.8F}, Target{{-3.4F, -1.8F}, 0.8F}};
+constexpr std::array kBullseye{Target{{0, 0}, 1.6F}};
+constexpr std::array kColumn{Target{{0, 3}, 0.7F}, Target{{0, 0}, 0.7F}, Target{{0, -3}, 0.7F}};
+constexpr std::array kScatter{Target{{-1.6F, 3.6F}, 0.7F}, Target{{2.6F, 1.4F}, 0.7F}, Target{{0, 0}, 0.7F},
+                              Target{{-2.6F, -1.4F}, 0.7F}, Target{{1.6F, -3.6F}, 0.7F}};
+constexpr std::array kWings{Target{{-4, 3.4F}, 0.85F}, Target{{4, -3.4F}, 0.85F}, Target{{4, 3.4F}, 0.85F},
+                            Target{{-4, -3.4F}, 0.85F}};
+
+constexpr std::array kPatterns{Pattern{3, kRow},      Pattern{3, kDiamond}, Pattern{3, kPairs},
+                               Pattern{1, kBullseye}, Pattern{2, kColumn},  Pattern{4, kScatter},
+                               Pattern{3, kWings}};
+
+constexpr float kSecondsIn = 0.25F;
+constexpr float kSecondsOut = 0.2F;  // Well inside the pause before the field is cleared.
+
+void target(Node& pattern, SchemaArchery& schema, Target made) {
+    Node& node = pattern.child("Target").at(made.place).scaled(made.size).onLayer(kTargetLayer);
+    roundShadow(node, kTargetRadius, 0.18F);
+    picture(node, art::target, Order::kPiece);
+
+    const Ref<BersaglioArchery> bersaglio = node.add<BersaglioArchery>();
+    bersaglio->schema = schema;
+    bersaglio->myCollider = node.add<CircleCollider2D>(kTargetRadius);
+    bersaglio->myCollider->setTrigger().ignoreLayers(~LayerMask(kArrowLayer));
+    bersaglio->transizione = popping(
+        node, {.secondsIn = kSecondsIn, .secondsOut = kSecondsOut, .springsIn = true, .springsOut = true});
+}
+
+}  // namespace
+
+void patterns(Node& root, ControllerArchery& match) {
+    Node& container = root.child("Patterns");
+    match.containerSchemi = container;
+    for (const Pattern& made : kPatterns) {
+        Node& node = container.child("Pattern").hidden();
+        const Ref<SchemaArchery> schema = node.add<SchemaArchery>();
+        schema->munizioni = made.arrows;
+        schema->controllerLivello = match;
+        for (const Target& each : made.targets) target(node, *schema, each);
+        schema->PrendiBersagli();
+    }
+}
+
+void backstops(Node& root) {
+    // A frame round all that can be seen, so that a ray in any direction ends on it.
+    const Vec2 view = widestView(kField);
+    constexpr float kThickness = 2;
+    Node& frame = root.child("Backstops").onLayer(kBackstopLayer);
+    for (const float end : {-1.F, 1.F}) {
+        frame.child("Backstop")
+            .at({0, end * (view.y + kThickness) / 2})
+            .add<BoxCollider2D>(Vec2{view.x + 2 * kThickness, kThickness})
+            ->setTrigger()
+            .ignoreLayers(LayerMask::all());
+        frame.child("Backstop")
+            .at({end * (view.x + kThickness) / 2, 0})
+            .add<BoxCollider2D>(Vec2{kThickness, view.y + 2 * kThickness})
+            ->setTrigger()
+            .ignoreLayers(LayerMask::all());
+    }
+}
+
+}  // namespace brenvale::archery
