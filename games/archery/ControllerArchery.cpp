@@ -17,7 +17,7 @@ constexpr float kAttesaCambioSchema = 0.3F;
 
 void ControllerArchery::Avvio() {
     ControllerLivello::Avvio();
-    if (CPU) arcoBlu->ImpostaCPU();
+    if (GiocaCPU(arcoBlu->giocatore)) arcoBlu->ImpostaCPU();
     schemi = containerSchemi->getAllBelow<SchemaArchery>(Search::IncludeInactive);
     startRoutine(IniziaDopoAttesa());
 }
