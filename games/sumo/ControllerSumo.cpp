@@ -34,7 +34,7 @@ void ControllerSumo::Inizializza() {
 
 void ControllerSumo::onFrame() {
     if (!vinto) ControllaRound();
-    if (CPU) GiocaCPU();
+    if (GiocaCPU(Giocatore::BLU)) RitmoCPU();
 }
 
 void ControllerSumo::ControllaRound() {
@@ -73,7 +73,7 @@ void ControllerSumo::Resetta() {
     controller->AttivaCoolDown(callback(this, &ControllerSumo::Inizializza));
 }
 
-void ControllerSumo::GiocaCPU() {
+void ControllerSumo::RitmoCPU() {
     timerCambioRitmo += Time::delta();
     if (timerCambioRitmo > sogliaCambioRitmo) {
         timerCambioRitmo = 0;

@@ -51,7 +51,7 @@ public:
 
 private:
     void ControllaRound();
-    void GiocaCPU();
+    void RitmoCPU();
 };
 
 }  // namespace brenvale::sumo

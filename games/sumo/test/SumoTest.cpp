@@ -28,6 +28,12 @@ struct Sumo : GameTest<ControllerSumo> {
         wrestler.myRigidbody->lockPosition(/*x=*/true, /*y=*/true);
     }
     void frame() { run().advance(); }
+    /// The computer's strengths before the tree tunes them.
+    static void defaultLevels() {
+        match().intervalloDifficoltaEasy = {0.1F, 0.4F};
+        match().intervalloDifficoltaMedium = {0.5F, 0.75F};
+        match().intervalloDifficoltaHard = {0.75F, 1};
+    }
 };
 
 TEST_F(Sumo, OnlyTheFirstCrossingOfABoutScoresAndTheNextOpensAfterItsCountdown) {
@@ -105,7 +111,7 @@ TEST_F(Sumo, TheComputerTapsFasterTheFurtherItIsPushedBack) {
     };
     for (const Case& c : cases) {
         start(entry(), c.level);
-        match().intervalloDifficoltaHard = {0.75F, 1};
+        defaultLevels();
         match().sogliaCambioRitmo = 1000;
         match().modificatoreDifficolta = c.rhythm;
         pin(blue(), south() + c.share * (north() - south()));
@@ -116,7 +122,7 @@ TEST_F(Sumo, TheComputerTapsFasterTheFurtherItIsPushedBack) {
 
 TEST_F(Sumo, AtFullStrengthTheComputerTapsEveryFrameAndOnHardNeverWaitsAQuarterSecond) {
     start(entry(), Difficolta::Hard);
-    match().intervalloDifficoltaHard = {0.75F, 1};
+    defaultLevels();
     match().sogliaCambioRitmo = 1000;
     match().modificatoreDifficolta = 0;
     pin(red(), -3);
