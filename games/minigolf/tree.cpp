@@ -1,0 +1,32 @@
+#include "app/content/Palette.h"
+#include "app/content/kit/stage.h"
+#include "games/minigolf/Content.h"
+#include "games/minigolf/entry.h"
+#include "games/minigolf/layout.h"
+#include "games/minigolf/parts.h"
+
+namespace brenvale::minigolf {
+
+void tree(Node& root) {
+    ControllerMinigolf& match = *root.add<ControllerMinigolf>();
+    /// The lead that wins, from the eighth shot on; more makes longer matches.
+    match.punteggioPerVincere = 2;
+    match.modificatorePotenza = 5;
+    match.potenzaMinima = 1;
+    match.potenzaMassima = kLongestPull;
+    match.potenzaMassimaCPUEasy = 3.5F;
+    match.potenzaMassimaCPUMedium = 4.2F;
+    match.potenzaMassimaCPUHard = kLongestPull;
+    match.rimbalziPrimaDiFermarsi = 4;
+    match.tempoFrenata = 1.5F;
+    match.raggioPallina = kBallRadius;
+    match.suonoPallaInBuca = sound::holed;
+    camera2D(root, kField, Palette::kLeaf);
+
+    scenery(root, match);
+    course(root, match);
+    pieces(root, match);
+    aiming(root, match);
+}
+
+}  // namespace brenvale::minigolf
