@@ -5,9 +5,9 @@
 
 namespace brenvale::penalties {
 
-void goal(Node& root, ControllerRigori& match) {
+Ref<Node> goal(Node& root, ControllerRigori& match) {
     Node& goal = root.child("Goal").at({0, kGoalLine});
-    picture(goal, art::net, Order::kGround + 5);
+    const Ref<Node> net = picture(goal, art::net, Order::kGround + 5)->node();
     picture(goal, art::goalFrame, Order::kPiece - 5);
 
     const auto target = [&root](const char* name, Vec2 place) {
@@ -20,6 +20,7 @@ void goal(Node& root, ControllerRigori& match) {
     match.traiettoriaTiroCentro = target("Centre", kCentreTarget);
     match.traiettoriaTiroDestra = target("Right", kSideTarget);
     match.traiettoriaTiroDestraFuori = target("Wide right", kWideTarget);
+    return net;
 }
 
 }  // namespace brenvale::penalties

@@ -37,7 +37,7 @@ void arm(Node& keeper, ControllerRigori& match, float side) {
 
 }  // namespace
 
-void keeper(Node& root, ControllerRigori& match) {
+Ref<SpriteRenderer> keeper(Node& root, ControllerRigori& match) {
     match.posizionePortiereCentro = marker(root, kKeeperHome);
     match.posizionePortiereDestra = marker(root, kKeeperHome + Vec2{kKeeperStep, 0});
     match.posizionePortiereSinistra = marker(root, kKeeperHome - Vec2{kKeeperStep, 0});
@@ -50,7 +50,7 @@ void keeper(Node& root, ControllerRigori& match) {
         .scaled({1.9F, 0.5F, 1});
     picture(keeper, art::keeperLegs, Order::kPiece + 8, kLegs);
     match.corpoPortiere = picture(keeper, art::keeperBody, Order::kPiece + 10)->setColor(Palette::kBlue);
-    picture(keeper, art::keeperHead, Order::kPiece + 11, kHead);
+    const Ref<SpriteRenderer> head = picture(keeper, art::keeperHead, Order::kPiece + 11, kHead);
     arm(keeper, match, 1);
     arm(keeper, match, -1);
 
@@ -58,6 +58,7 @@ void keeper(Node& root, ControllerRigori& match) {
     match.velocitaTuffo = kDiveSeconds;
     match.curvaAnimazioneTuffo = CurvaAnimazione::Logaritmica();
     match.suonoTuffo = sound::dive;
+    return head;
 }
 
 }  // namespace brenvale::penalties

@@ -6,7 +6,7 @@ namespace brenvale::penalties {
 
 // The pitch as red sees it, in world units about the middle of the view: the spot below, the goal above,
 // its line at y = kGoalLine. The pictures in art/ are drawn to these measures.
-inline constexpr Vec2 kField{27, 48};
+inline constexpr Vec2 kField{22.5F, 40};
 
 inline constexpr Vec2 kSpot{0, -14};
 inline constexpr float kGoalLine = 6;
@@ -17,7 +17,7 @@ inline constexpr float kCrossbar = 12.5F;
 /// the posts.
 inline constexpr Vec2 kCentreTarget{0, 10.6F};
 inline constexpr Vec2 kSideTarget{5.3F, 9.2F};
-inline constexpr Vec2 kWideTarget{11.5F, 9.6F};
+inline constexpr Vec2 kWideTarget{10, 9.6F};
 
 /// The keeper's middle place, and how far its side places lie from it.
 inline constexpr Vec2 kKeeperHome{0, 8.6F};

@@ -15,7 +15,7 @@ constexpr float kBoardsBase = 13.6F;
 constexpr float kBoxFront = 2.6F;
 constexpr float kBoxHalf = 11;
 constexpr float kBoxLean = 0.9F;
-constexpr float kAreaFront = -20.5F;
+constexpr float kAreaFront = -18.3F;
 
 void line(Node& pitch, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
@@ -25,11 +25,11 @@ void line(Node& pitch, Vec2 from, Vec2 to) {
 }
 
 void lines(Node& pitch, Vec2 view) {
-    line(pitch, {-view.x, kGoalLine}, {view.x, kGoalLine});
+    line(pitch, {-view.x / 2, kGoalLine}, {view.x / 2, kGoalLine});
     line(pitch, {-kBoxHalf, kGoalLine}, {-kBoxHalf - kBoxLean, kBoxFront});
     line(pitch, {kBoxHalf, kGoalLine}, {kBoxHalf + kBoxLean, kBoxFront});
     line(pitch, {-kBoxHalf - kBoxLean, kBoxFront}, {kBoxHalf + kBoxLean, kBoxFront});
-    line(pitch, {-view.x, kAreaFront}, {view.x, kAreaFront});
+    line(pitch, {-view.x / 2, kAreaFront}, {view.x / 2, kAreaFront});
     picture(pitch, art::arc, Order::kGround + 1, {0, kAreaFront});
     picture(pitch, art::spot, Order::kGround + 1, kSpot);
 }
@@ -45,7 +45,9 @@ void stand(Node& root, Vec2 view) {
 }  // namespace
 
 void scenery(Node& root) {
-    const Vec2 view = widestView(kField);
+    // The view rolls over between turns, and its corners sweep a circle on the way.
+    const float sweep = widestView(kField).length();
+    const Vec2 view{sweep, sweep};
     Node& pitch = root.child("Pitch");
     picture(pitch, art::grass, Order::kBackdrop)->setTiled(view);
     lines(pitch, view);

@@ -12,7 +12,7 @@
 namespace brenvale::penalties {
 namespace {
 
-constexpr int kWinningScore = 5;
+constexpr int kWinningScore = 3;
 
 /// One area over the whole view, so that a finger that crosses the middle keeps moving. A swipe that starts
 /// nearer the spot is a shot, and one that starts nearer the goal moves the keeper; as the view rolls over
@@ -38,9 +38,10 @@ void tree(Node& root) {
 
     match.telecamera = camera2D(root, kField, Palette::kLeaf);
     scenery(root);
-    goal(root, match);
-    keeper(root, match);
+    const Ref<Node> net = goal(root, match);
+    const Ref<SpriteRenderer> head = keeper(root, match);
     ball(root, match);
+    show(root, match, net, head);
     controls(root, match);
 }
 
