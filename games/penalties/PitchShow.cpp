@@ -17,6 +17,8 @@ constexpr float kGlumSeconds = 2.2F;
 constexpr float kBlinkPeriod = 3.1F;
 constexpr float kNetShakeSeconds = 0.6F;
 constexpr float kNetShake = 0.25F;
+constexpr Vec3 kCrowdJump{0, 0.5F, 0};
+constexpr float kCrowdJumpSeconds = 0.35F;
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void PitchShow::showHints() {
 
 void PitchShow::celebrate(Giocatore scorer) {
     VelmoTween::Shake(net, kNetShakeSeconds, kNetShake);
+    VelmoTween::Salta(stand, kCrowdJump, kCrowdJumpSeconds);
     confetti.at(IsRosso(scorer) ? 0 : 1)->play();
     glum_ = kGlumSeconds;
 }

@@ -19,6 +19,8 @@ public:
     /// Arrows either side of the keeper, in the keeper's colour, while a person may dive.
     std::array<Ref<SpriteRenderer>, 2> diveHints;
     Ref<Node> net;
+    /// The crowd, which jumps up at a goal.
+    Ref<Node> stand;
     /// Thrown in the scorer's colour.
     std::array<Ref<ParticleEmitter>, 2> confetti;
     Ref<SpriteRenderer> keeperFace;

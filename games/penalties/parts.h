@@ -6,8 +6,8 @@
 
 namespace brenvale::penalties {
 
-/// The grass, its lines, the boards and the stand round the goal. In scenery.cpp.
-void scenery(Node& root);
+/// The grass, its lines, the boards and the stand round the goal; it gives the stand. In scenery.cpp.
+Ref<Node> scenery(Node& root);
 
 /// The goal's frame and net, and the five targets; it gives the net. In goal.cpp.
 Ref<Node> goal(Node& root, ControllerRigori& match);
@@ -19,6 +19,7 @@ Ref<SpriteRenderer> keeper(Node& root, ControllerRigori& match);
 void ball(Node& root, ControllerRigori& match);
 
 /// The hints for fingers, and what a goal sets off. In show.cpp.
-void show(Node& root, ControllerRigori& match, Ref<Node> net, Ref<SpriteRenderer> keeperHead);
+void show(Node& root, ControllerRigori& match, Ref<Node> stand, Ref<Node> net,
+          Ref<SpriteRenderer> keeperHead);
 
 }  // namespace brenvale::penalties

@@ -34,24 +34,28 @@ void lines(Node& pitch, Vec2 view) {
     picture(pitch, art::spot, Order::kGround + 1, kSpot);
 }
 
-void stand(Node& root, Vec2 view) {
+Ref<Node> stand(Node& root, Vec2 view) {
     const float top = view.y / 2;
-    const float base = kBoardsBase + kBoardsHeight;
-    picture(root, art::stand, Order::kBackdrop + 2, {0, (base + top) / 2})->setTiled({view.x, top - base});
+    const float base =
+        kBoardsBase + kBoardsHeight / 2;  // Under the boards, so that a jumping crowd leaves no gap.
+    const Ref<Node> stand = picture(root, art::stand, Order::kBackdrop + 2, {0, (base + top) / 2})
+                                ->setTiled({view.x, top - base})
+                                .node();
     picture(root, art::boards, Order::kBackdrop + 4, {0, kBoardsBase + kBoardsHeight / 2})
         ->setTiled({view.x, kBoardsHeight});
+    return stand;
 }
 
 }  // namespace
 
-void scenery(Node& root) {
+Ref<Node> scenery(Node& root) {
     // The view rolls over between turns, and its corners sweep a circle on the way.
     const float sweep = widestView(kField).length();
     const Vec2 view{sweep, sweep};
     Node& pitch = root.child("Pitch");
     picture(pitch, art::grass, Order::kBackdrop)->setTiled(view);
     lines(pitch, view);
-    stand(root, view);
+    return stand(root, view);
 }
 
 }  // namespace brenvale::penalties

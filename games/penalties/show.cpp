@@ -1,3 +1,4 @@
+#include "app/content/kit/loops.h"
 #include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
@@ -23,10 +24,13 @@ Ref<ParticleEmitter> confetti(Node& root, Giocatore scorer) {
 
 }  // namespace
 
-void show(Node& root, ControllerRigori& match, Ref<Node> net, Ref<SpriteRenderer> keeperHead) {
+void show(Node& root, ControllerRigori& match, Ref<Node> stand, Ref<Node> net,
+          Ref<SpriteRenderer> keeperHead) {
     const Ref<PitchShow> show = root.add<PitchShow>();
     show->match = match;
     show->net = net;
+    show->stand = stand;
+    swing(keeperHead->node(), 5, 0.45F);
     Node& shot = root.child("Shot hint").at(kSpot + kShotHint);
     show->shotHint = picture(shot, art::swipe, Order::kAbove + 2);
     for (std::size_t i = 0; i < 2; ++i) {

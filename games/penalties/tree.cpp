@@ -37,11 +37,11 @@ void tree(Node& root) {
     match.MyAudioSource = silentLoop(root.child("Crowd"), sound::crowd);
 
     match.telecamera = camera2D(root, kField, Palette::kLeaf);
-    scenery(root);
+    const Ref<Node> stand = scenery(root);
     const Ref<Node> net = goal(root, match);
     const Ref<SpriteRenderer> head = keeper(root, match);
     ball(root, match);
-    show(root, match, net, head);
+    show(root, match, stand, net, head);
     controls(root, match);
 }
 
