@@ -15,6 +15,7 @@ void BersaglioArchery::Colpito(Giocatore giocatore) {
     myCollider->setEnabled(false);
     VFXManager::Instance()->EsplosioneFrontView(TipoImpatto::Radiale, node().position(),
                                                 kDimensioneEsplosione, kOrdineEsplosione);
+    eventoColpito.invoke(giocatore);
     schema->BersaglioColpito(*this, giocatore);
     transizione->Scompari();
 }

@@ -15,6 +15,8 @@ public:
     /// What the arrows touch; off from the hit until the target stands again.
     Ref<CircleCollider2D> myCollider;
     Ref<Transizione> transizione;
+    /// For the tree's effects, with the side that hit it.
+    Event<Giocatore> eventoColpito;
 
     void Colpito(Giocatore giocatore);
     /// Stands the target up again.

@@ -1,5 +1,6 @@
 #include "VelmoFramework/Scripts/tween/CurvaAnimazione.h"
 #include "app/content/Layers.h"
+#include "app/content/Palette.h"
 #include "app/content/kit/poolOf.h"
 #include "app/content/kit/popping.h"
 #include "app/content/kit/shadows.h"
@@ -8,6 +9,7 @@
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "games/archery/ArcherLook.h"
 #include "games/archery/Content.h"
 #include "games/archery/FrecciaArchery.h"
 #include "games/archery/layout.h"
@@ -22,6 +24,9 @@ constexpr int kLimbOrder = Order::kPiece + 13;
 constexpr int kArcherOrder = Order::kPiece + 10;
 constexpr int kQuiverOrder = Order::kPiece + 4;
 
+constexpr Vec2 kArcherPlace{0, -1.45F};
+constexpr float kShoulder = 0.62F;
+
 /// Past the far end of any screen, so that an arrow is never seen to stop.
 constexpr float kFlight = 24;
 constexpr float kFlightSeconds = 0.75F;
@@ -29,7 +34,7 @@ constexpr int kArrowsInFlight = 3;
 constexpr int kArrowsInQuiver = 5;
 /// Two world units of pull draw the bow in full.
 constexpr float kDrawPerUnit = 0.5F;
-constexpr float kFullDraw = 1;
+constexpr float kFullDraw = 0.7F;
 /// The fan of arrows in the quiver, in the quiver's frame.
 constexpr Vec2 kQuiverMouth{0.3F, 0.15F};
 constexpr float kQuiverFan = 14;
@@ -89,6 +94,33 @@ void limbs(Node& pivot, ArcoArchery& bow, Giocatore side) {
     bow.corda->setWidth(0.06F).setColor(Palette::kInk).setOrder(kStringOrder);
 }
 
+Ref<LineRenderer> arm(Node& archer, float width, Color color, int order) {
+    const Ref<LineRenderer> line = archer.child("Arm").add<LineRenderer>();
+    line->setWidth(width).setColor(color).setOrder(order);
+    return line;
+}
+
+/// Stands behind the bow and reads upright for its side; only its hands turn with the bow.
+void archer(Node& bowNode, ArcoArchery& bow, Giocatore side) {
+    Node& node = bowNode.child("Archer").at(kArcherPlace);
+    const Ref<ArcherLook> look = node.add<ArcherLook>();
+    look->bow = bow;
+    look->blinkEvery = bySide(side, 3.1F, 3.7F);
+    picture(node, bySide(side, art::shouldersRed, art::shouldersBlue), kArcherOrder + 2);
+    look->head = node.child("Head").at({});
+    look->faces = bySide(side,
+                         ArcherLook::Faces{art::archerCalmRed, art::archerBlinkRed, art::archerAimingRed,
+                                           art::archerGladRed, art::archerGlumRed},
+                         ArcherLook::Faces{art::archerCalmBlue, art::archerBlinkBlue, art::archerAimingBlue,
+                                           art::archerGladBlue, art::archerGlumBlue});
+    look->face = picture(*look->head, look->faces.calm, kLimbOrder + 1, {0, 0.12F});
+    look->shoulders = {marker(node, {-kShoulder, 0.1F}), marker(node, {kShoulder, 0.1F})};
+    look->hands = {picture(*bow.arco, art::hand, kLimbOrder + 2, {0, kGrip - 0.05F})->node(),
+                   picture(*bow.ancoraCordaCentrale, art::hand, kLimbOrder + 2)->node()};
+    look->outline = arm(node, 0.2F, Palette::kInk, kArcherOrder);
+    look->sleeve = arm(node, 0.1F, colorOf(side), kArcherOrder + 1);
+}
+
 void controls(Node& root, ControllerArchery& match, const Ref<ArcoArchery>& bow, Giocatore side) {
     Node& controls = root.child("Controls");
     const Ref<Touchable> area = touchArea2D(controls, halfOf(kField, side));
@@ -97,7 +129,7 @@ void controls(Node& root, ControllerArchery& match, const Ref<ArcoArchery>& bow,
     area->eventiTocco.onRelease.bind(bow, &ArcoArchery::OnRelease);
     area->eventiTocco.onCancel.bind(bow, &ArcoArchery::OnCancel);
     bow->triggerTouchable = area;
-    picture(controls, art::pullHint, Order::kGround + 5, forSide(side, kBowPlace - Vec2{0, 1.6F}))
+    picture(controls, art::pullHint, Order::kGround + 5, forSide(side, kBowPlace + kArcherPlace))
         ->node()
         .turned(uprightFor(side));
     if (IsBlu(side)) match.controlliGiocatoreCPU = controls;
@@ -121,8 +153,8 @@ Ref<ArcoArchery> bow(Node& root, ControllerArchery& match, Giocatore side) {
     Node& pivot = node.child("Pivot");
     bow->arco = pivot;
     bow->posizioneToccoIniziale = pivot.child("Press");
-    picture(pivot, bySide(side, art::archerRed, art::archerBlue), kArcherOrder, {0, -0.75F});
     limbs(pivot, *bow, side);
+    archer(node, *bow, side);
     quiver(node, *bow, side);
 
     bow->poolFrecce =

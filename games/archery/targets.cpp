@@ -1,8 +1,12 @@
 #include <array>
 #include <span>
 
+#include "app/content/Content.h"
+#include "app/content/Palette.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/popping.h"
 #include "app/content/kit/shadows.h"
+#include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "games/archery/BersaglioArchery.h"
@@ -31,7 +35,7 @@ constexpr std::array kRow{Target{{-3, 0}}, Target{{0, 0}}, Target{{3, 0}}};
 constexpr std::array kDiamond{Target{{0, 2.6F}}, Target{{-2.8F, 0}}, Target{{2.8F, 0}}, Target{{0, -2.6F}}};
 constexpr std::array kPairs{Target{{-3.4F, 1.8F}, 0.8F}, Target{{3.4F, -1.8F}, 0.8F},
                             Target{{3.4F, 1.8F}, 0.8F}, Target{{-3.4F, -1.8F}, 0.8F}};
-constexpr std::array kBullseye{Target{{0, 0}, 1.6F}};
+constexpr std::array kBullseye{Target{{0, 0}, 1.45F}};
 constexpr std::array kColumn{Target{{0, 3}, 0.7F}, Target{{0, 0}, 0.7F}, Target{{0, -3}, 0.7F}};
 constexpr std::array kScatter{Target{{-1.6F, 3.6F}, 0.7F}, Target{{2.6F, 1.4F}, 0.7F}, Target{{0, 0}, 0.7F},
                               Target{{-2.6F, -1.4F}, 0.7F}, Target{{1.6F, -3.6F}, 0.7F}};
@@ -45,7 +49,49 @@ constexpr std::array kPatterns{Pattern{3, kRow},      Pattern{3, kDiamond}, Patt
 constexpr float kSecondsIn = 0.25F;
 constexpr float kSecondsOut = 0.2F;  // Well inside the pause before the field is cleared.
 
-void target(Node& pattern, SchemaArchery& schema, Target made) {
+/// Straw flies from a target that an arrow bursts, with bits in the colour of the side that hit it.
+struct Bursts {
+    Ref<ParticleEmitter> straw;
+    std::array<Ref<ParticleEmitter>, 2> bits;
+
+    void at(Vec3 place, Giocatore side) const {
+        for (const Ref<ParticleEmitter>& emitter : {straw, bits[static_cast<std::size_t>(side)]}) {
+            emitter->node().setPosition(place);
+            emitter->emit(emitter->style.burst);
+        }
+    }
+};
+
+Bursts bursts(Node& root) {
+    Node& node = root.child("Bursts");
+    Bursts made;
+    made.straw = particles(node.child("Straw"), Order::kAbove - 2,
+                           {.sprite = art::straw,
+                            .burst = 14,
+                            .lifetime = {0.35F, 0.6F},
+                            .speed = {3, 7},
+                            .size = {0.25F, 0.4F},
+                            .angle = {0, 360},
+                            .spin = {-400, 400},
+                            .drag = 5,
+                            .endScale = 0.6F});
+    for (const Giocatore side : kSides) {
+        made.bits[static_cast<std::size_t>(side)] =
+            particles(node.child("Bits"), Order::kAbove - 1,
+                      {.sprite = shared::art::confetti,
+                       .burst = 12,
+                       .lifetime = {0.4F, 0.7F},
+                       .speed = {4, 9},
+                       .size = {0.2F, 0.3F},
+                       .angle = {0, 180},
+                       .spin = {-500, 500},
+                       .palette = {colorOf(side), colorOf(side), Palette::kSun},
+                       .drag = 4});
+    }
+    return made;
+}
+
+void target(Node& pattern, SchemaArchery& schema, Target made, const Bursts& effects) {
     Node& node = pattern.child("Target").at(made.place).scaled(made.size).onLayer(kTargetLayer);
     roundShadow(node, kTargetRadius, 0.18F);
     picture(node, art::target, Order::kPiece);
@@ -54,6 +100,9 @@ void target(Node& pattern, SchemaArchery& schema, Target made) {
     bersaglio->schema = schema;
     bersaglio->myCollider = node.add<CircleCollider2D>(kTargetRadius);
     bersaglio->myCollider->setTrigger().ignoreLayers(~LayerMask(kArrowLayer));
+    bersaglio->eventoColpito.bind(bersaglio, [effects, &node = bersaglio->node()](Giocatore side) {
+        effects.at(node.position(), side);
+    });
     bersaglio->transizione = popping(
         node, {.secondsIn = kSecondsIn, .secondsOut = kSecondsOut, .springsIn = true, .springsOut = true});
 }
@@ -61,6 +110,7 @@ void target(Node& pattern, SchemaArchery& schema, Target made) {
 }  // namespace
 
 void patterns(Node& root, ControllerArchery& match) {
+    const Bursts effects = bursts(root);
     Node& container = root.child("Patterns");
     match.containerSchemi = container;
     for (const Pattern& made : kPatterns) {
@@ -68,7 +118,7 @@ void patterns(Node& root, ControllerArchery& match) {
         const Ref<SchemaArchery> schema = node.add<SchemaArchery>();
         schema->munizioni = made.arrows;
         schema->controllerLivello = match;
-        for (const Target& each : made.targets) target(node, *schema, each);
+        for (const Target& each : made.targets) target(node, *schema, each, effects);
         schema->PrendiBersagli();
     }
 }

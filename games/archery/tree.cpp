@@ -9,7 +9,7 @@
 namespace brenvale::archery {
 namespace {
 
-constexpr int kWinningScore = 12;
+constexpr int kWinningScore = 20;
 
 }  // namespace
 
@@ -17,6 +17,10 @@ void tree(Node& root) {
     ControllerArchery& match = *root.add<ControllerArchery>();
     match.punteggioPerVincere = kWinningScore;
     match.suonoBersaglio = anyOf(sound::hit);
+    // The computer's strength sets both its pauses and its aim; above about 0.8 it seldom misses.
+    match.intervalloDifficoltaEasy = {0.15F, 0.4F};
+    match.intervalloDifficoltaMedium = {0.6F, 0.78F};
+    match.intervalloDifficoltaHard = {0.72F, 0.9F};
 
     camera2D(root, kField, Palette::kLeaf);
     scenery(root);
