@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VelmoFramework/Scripts/input/JoystickMobile.h"
+#include "app/content/kit/stage.h"
 #include "app/match/Giocatore.h"
 #include "engine/scene/Node.h"
 
@@ -9,10 +10,23 @@ namespace brenvale {
 /// Where a side's stick rests, as the player sees it from their own end.
 enum class StickPlace { Left, Middle, Right };
 
-/// A side's thumb stick, on a canvas of its own. It is always in view; a thumb that lands anywhere on the
-/// side's end of the screen brings it there, and steers by sliding from that spot. For a computer match, hand
-/// its node to `controlliGiocatoreCPU`.
-Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place = StickPlace::Right);
+/// How far a stick's knob travels from the middle of its base, in canvas units, unless a game asks for more
+/// or less. The base is drawn in proportion.
+inline constexpr float kStickTravel = 90;
+
+/// A side's thumb stick, on a canvas of its own. It is dynamic: a thumb that lands anywhere on the side's end
+/// of the screen brings the base there and steers by sliding from that spot, and the base goes when the
+/// thumb lifts. A faint ring at its home shows where a thumb may land. For a computer match, hand its node to
+/// `controlliGiocatoreCPU`, which takes the ring away too.
+Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place = StickPlace::Right,
+                                   float travel = kStickTravel);
+
+/// The pixel on which a kit stick's base stands: under the thumb that holds it, or else its home.
+Vec2 stickOnScreen(const JoystickMobile& stick);
+
+/// The point of the world that the main camera shows under the stick's base, `depth` in front of it: by
+/// default on the field of a 2D game.
+Vec3 stickWorldPoint(const JoystickMobile& stick, float depth = kCamera2DDistance);
 
 /// Binds the target's OnJoystickPress, OnJoystickKeep and OnJoystickRelease.
 template <class Target>

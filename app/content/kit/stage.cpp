@@ -23,7 +23,7 @@ Ref<Camera> mainCamera(Node& root, Vec3 position, Color background) {
 }  // namespace
 
 Ref<Camera> camera2D(Node& root, Vec2 field, Color background) {
-    const Ref<Camera> camera = mainCamera(root, {0, 0, -10}, background);
+    const Ref<Camera> camera = mainCamera(root, {0, 0, -kCamera2DDistance}, background);
     camera->node().add<FitView>(field);
     return camera;
 }

@@ -19,6 +19,9 @@ inline constexpr int kAbove = 50;
 /// be built under such a node.
 inline constexpr Vec3 kLyingFlat{90, 0, 0};
 
+/// How far in front of a 2D game's camera its field lies, in world units.
+inline constexpr float kCamera2DDistance = 10;
+
 /// The main camera of a 2D game, at z = -10, keeping `field` whole on any screen. A 9:16 field is best.
 Ref<Camera> camera2D(Node& root, Vec2 field, Color background);
 

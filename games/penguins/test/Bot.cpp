@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/content/kit/screenJoystick.h"
 #include "games/penguins/PescePinguni.h"
 #include "games/penguins/Pinguino.h"
 #include "games/penguins/layout.h"
@@ -74,7 +75,7 @@ class PenguinBot final : public Bot {
         for (float left = std::min(expected, kLongestSlide); left > 0; left -= Time::delta()) {
             co_await nextFrame();
             watch();
-            finger().moveTo(penguin().joystick->graficaJoystick->position().xy());
+            finger().moveTo(stickOnScreen(*penguin().joystick));
         }
         finger().press();
     }

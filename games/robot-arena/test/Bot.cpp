@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VelmoFramework/Scripts/input/JoystickMobile.h"
+#include "app/content/kit/screenJoystick.h"
 #include "games/robot-arena/Robot.h"
 #include "games/robot-arena/layout.h"
 
@@ -43,7 +44,7 @@ class ArenaBot final : public Bot {
             const Glance& view = sight_.see(look());
             breakClinch(view);
             const Vec2 heading = bestHeading(view);
-            steer(stick.graficaJoystick->position().xy(), heading * stick.distanzaMassimaWorld);
+            steer(stickOnScreen(stick), heading * stick.distanzaMassimaWorld);
             co_await nextFrame();
         }
     }

@@ -1,6 +1,7 @@
 #include "tools/driver/bots/Bot.h"
 
 #include "VelmoFramework/Scripts/input/JoystickMobile.h"
+#include "app/content/kit/screenJoystick.h"
 #include "app/game-parts/Joystick.h"
 #include "app/match/ControllerLivello.h"
 #include "engine/input/Screen.h"
@@ -100,10 +101,17 @@ void Bot::steer(Vec2 centre, Vec2 offset, int index) {
 }
 
 void Bot::holdStick(const JoystickMobile& stick, Vec2 direction, int index) {
-    const Vec2 centre = stick.graficaJoystick->position().xy();
+    BotFinger& thumb = finger(index);
+    // A thumb that was down when the stick was switched off, or that missed it, holds nothing: a person
+    // would lift it and take the stick again.
+    if (thumb.isDown() && !stick.isPremuto) thumb.lift();
+    const Vec2 centre = stickOnScreen(stick);
+    if (!stick.IsInteractable()) {
+        thumb.moveTo(centre);
+        return;
+    }
     const float reach = leanFor(stick, direction.length()) * stick.distanzaMassima * Canvas::pixelsPerUnit();
-    // The base may still be gliding home, so near is near enough.
-    if (finger(index).isNear(centre)) finger(index).press();
+    if (thumb.isNear(centre)) thumb.press();
     steer(centre, direction.normalized() * reach, index);
 }
 

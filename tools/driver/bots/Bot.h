@@ -72,7 +72,8 @@ protected:
     /// Call it every frame to hold a joystick: grabs it at `centre`, then leans by `offset` pixels.
     void steer(Vec2 centre, Vec2 offset, int index = 0);
     /// The same for a screen joystick, asking for a `direzione` (screen axes, at most 1 long). Lift the
-    /// finger to let go.
+    /// finger to let go. While the stick is switched off the finger waits above its home, and it takes
+    /// the stick again when it comes back.
     void holdStick(const JoystickMobile& stick, Vec2 direction, int index = 0);
     /// The same for a joystick that lies in the x-y plane. A `direction` of length 1 leans it all the way.
     void holdStick(const Joystick& stick, Vec2 direction, int index = 0);
