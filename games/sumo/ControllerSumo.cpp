@@ -53,6 +53,7 @@ void ControllerSumo::Punto(Giocatore giocatore) {
     canTap = false;
     vinto = true;
     controller->Punto(giocatore, punteggio, /*pulsa=*/true);
+    eventoOnPunto.invoke(giocatore);
     if (punteggio >= vittorieNecessarie) {
         VittoriaSumo(giocatore);
         return;

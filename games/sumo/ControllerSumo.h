@@ -24,6 +24,8 @@ public:
     int vittorieNecessarie = 3;
     /// Seconds between new draws of the computer's rhythm; more keeps each mood for longer.
     float sogliaCambioRitmo = 3;
+    /// With the side that took the bout, for what is only seen.
+    Event<Giocatore> eventoOnPunto;
 
     // Run-time.
 

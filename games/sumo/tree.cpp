@@ -9,6 +9,7 @@
 #include "games/sumo/Sumoka.h"
 #include "games/sumo/entry.h"
 #include "games/sumo/layout.h"
+#include "games/sumo/parts.h"
 
 namespace brenvale::sumo {
 namespace {
@@ -122,6 +123,7 @@ void tree(Node& root) {
     ring(root, match);
     match.sumokaRosso = wrestler(root, match, Giocatore::ROSSO);
     match.sumokaBlu = wrestler(root, match, Giocatore::BLU);
+    scenery(root, match);
     drum(root, *match.sumokaRosso, Giocatore::ROSSO);
     match.controlliGiocatoreCPU = drum(root, *match.sumokaBlu, Giocatore::BLU);
     match.flash = salt(root);
