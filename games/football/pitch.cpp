@@ -1,0 +1,53 @@
+#include "app/content/kit/sides.h"
+#include "app/content/kit/stage.h"
+#include "app/content/kit/walls.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "games/football/Content.h"
+#include "games/football/layout.h"
+#include "games/football/parts.h"
+
+namespace brenvale::football {
+namespace {
+
+/// The boards give back this much of the ball's speed.
+constexpr float kBoardsBounce = 0.75F;
+/// How far past the goal line the ball must be to count, in world units.
+constexpr float kOverTheLine = 0.6F;
+
+/// The boards round the pitch, with a net behind each goal mouth.
+std::vector<Vec2> boards() {
+    std::vector<Vec2> points = roundedRectangle(kHalfPitch * 2, kCornerRadius);
+    const auto quarter = std::ssize(points) / 4;
+    // Red's comes later round the pitch, so it goes in first.
+    for (const Giocatore side : kSides) {
+        const float line = -kHalfPitch.y;
+        const float back = line - kGoalDepth;
+        points.insert(points.begin() + quarter * bySide(side, 3, 1),
+                      {forSide(side, {-kHalfGoal, line}), forSide(side, {-kHalfGoal, back}),
+                       forSide(side, {kHalfGoal, back}), forSide(side, {kHalfGoal, line})});
+    }
+    return points;
+}
+
+void goal(Node& root, Giocatore side) {
+    const float depth = kGoalDepth - kOverTheLine;
+    Node& net =
+        root.child("Goal").at(forSide(side, {0, -kHalfPitch.y - kOverTheLine - depth / 2})).tagged(kGoalTag);
+    net.add<BoxCollider2D>(Vec2{2 * kHalfGoal, depth})->setTrigger();
+    picture(root, art::goal, Order::kAbove, forSide(side, {0, -kHalfPitch.y}))
+        ->node()
+        .turned(uprightFor(side));
+}
+
+}  // namespace
+
+void pitch(Node& root, ControllerCalcio& /*match*/) {
+    Node& node = picture(root, art::pitch, Order::kGround)->node();
+    node.child("Boards")
+        .tagged(kWallTag)
+        .add<EdgeCollider2D>(boards(), EdgeCollider2D::Ends::Loop)
+        ->setMaterial({.friction = 0, .bounce = kBoardsBounce});
+    for (const Giocatore side : kSides) goal(node, side);
+}
+
+}  // namespace brenvale::football
