@@ -4,6 +4,7 @@
 #include "app/content/kit/touchArea.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "games/minigolf/Content.h"
+#include "games/minigolf/PullHint.h"
 #include "games/minigolf/layout.h"
 #include "games/minigolf/parts.h"
 
@@ -38,6 +39,14 @@ void areas(Node& root, ControllerMinigolf& match) {
     match.bordoSelezionato = ring;
 }
 
+void hint(Node& root, ControllerMinigolf& match) {
+    Node& node = root.child("Hint");
+    PullHint& hint = *node.add<PullHint>();
+    hint.match = match;
+    hint.hand = picture(node, art::hand, Order::kAbove + 2);
+    hint.hand->setColor(Color::white().withAlpha(0));
+}
+
 void line(Node& root, ControllerMinigolf& match) {
     Node& node = root.child("Pull").hidden();
     match.lineaTraiettoria = node.add<LineRenderer>();
@@ -52,6 +61,7 @@ void line(Node& root, ControllerMinigolf& match) {
 void aiming(Node& root, ControllerMinigolf& match) {
     areas(root, match);
     line(root, match);
+    hint(root, match);
 }
 
 }  // namespace brenvale::minigolf

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "app/content/kit/popping.h"
@@ -7,6 +8,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
+#include "games/minigolf/BumperLook.h"
 #include "games/minigolf/Content.h"
 #include "games/minigolf/layout.h"
 #include "games/minigolf/parts.h"
@@ -16,6 +18,12 @@ namespace {
 
 /// Rails and obstacles give back the whole of a bounce, and nothing rubs.
 constexpr PhysicsMaterial kLossless{.friction = 0, .bounce = 1};
+/// Obstacles' shadows fall down and to the right by this much.
+constexpr Vec3 kShadowFall{0.16F, -0.2F, 0};
+constexpr Color kShadow{0, 0, 0, 0.22F};
+/// The mown stripes across the felt: their height and the distance between their middles.
+constexpr float kStripeHeight = 2;
+constexpr float kStripeSpacing = 4;
 /// The rail's picture reaches this far beyond its inner face.
 constexpr float kRailWidth = 0.9F;
 
@@ -76,13 +84,27 @@ void rails(Node& root, ControllerMinigolf& match) {
     match.sfondoCampo = picture(node, art::rail, Order::kGround + 2)->setSliced(outer);
 }
 
+/// A round bumper with a face, which squashes when the ball bounces off it.
+void bumper(Node& node, Vec2 size) {
+    picture(node, art::bumper, Order::kShadow, kShadowFall)->setSize(size).setColor(kShadow);
+    BumperLook& look = *node.add<BumperLook>();
+    look.body = node.child("Body");
+    picture(*look.body, art::bumper, Order::kPiece - 2)->setSize(size);
+    look.eyesOpen = picture(*look.body, art::eyesOpen, Order::kPiece - 1);
+    look.eyesOpen->setSize(size);
+    look.eyesShut = picture(*look.body, art::eyesShut, Order::kPiece - 1);
+    look.eyesShut->setSize(size).setEnabled(false);
+    look.blinkPeriod = 2.6F + std::abs(node.localPosition().x + node.localPosition().y) * 0.13F;
+}
+
 void obstacle(Node& track, PistaMinigolf& pista, const Ostacolo& ostacolo, Vec2 centro, bool isShown) {
     Node& node = track.child("Obstacle").at(centro).turned(ostacolo.angolo).onLayer(kCourseLayer);
     if (ostacolo.forma == kFungo) {
         node.add<CircleCollider2D>(ostacolo.misura.x / 2)->setMaterial(kLossless);
-        picture(node, art::bumper, Order::kPiece - 2)->setSize(ostacolo.misura);
+        bumper(node, ostacolo.misura);
     } else {
         node.add<BoxCollider2D>(ostacolo.misura)->setMaterial(kLossless);
+        picture(node, art::block, Order::kShadow, kShadowFall)->setSliced(ostacolo.misura).setColor(kShadow);
         picture(node, art::block, Order::kPiece - 2)->setSliced(ostacolo.misura);
     }
     pista.listaOstacoli.emplace_back(&popping(node, {.springsIn = true, .realTime = false}));
@@ -104,6 +126,10 @@ void track(Node& root, ControllerMinigolf& match, const Pista& layout, int index
 
 void course(Node& root, ControllerMinigolf& match) {
     picture(root, art::felt, Order::kGround + 1)->setSliced(kHalfCourse * 2);
+    for (float y = -2.5F * kStripeSpacing; y < 3 * kStripeSpacing; y += kStripeSpacing) {
+        picture(root, art::stripe, Order::kGround + 1, {0, y, 0})
+            ->setSliced({kHalfCourse.x * 2, kStripeHeight});
+    }
     rails(root, match);
     int index = 0;
     for (const Pista& layout : piste()) track(root, match, layout, index++);

@@ -1,12 +1,14 @@
 #include "VelmoFramework/Scripts/audio/SuonoCollisione.h"
 #include "VelmoFramework/Scripts/input/TriggerCollisionCallback.h"
 #include "app/content/Tags.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/shadows.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "games/minigolf/Content.h"
+#include "games/minigolf/PuttLook.h"
 #include "games/minigolf/layout.h"
 #include "games/minigolf/parts.h"
 
@@ -41,13 +43,19 @@ void ball(Node& root, ControllerMinigolf& match) {
     knock.modificatoreVolume = 4;
 
     roundShadow(node, kBallRadius, 0.12F);
-    picture(node, art::ball, Order::kPiece + 5);
+    Node& look = picture(node, art::ball, Order::kPiece + 5)->node();
+    PuttLook& putt = *node.add<PuttLook>();
+    putt.match = match;
+    putt.putts = anyOf(sound::putt);
+    putt.ball = look;
 }
 
 void hole(Node& root, ControllerMinigolf& match) {
     Node& node = root.child("Hole").at(-kRedTee);
     match.buca = node;
     picture(node, art::hole, Order::kGround + 4);
+    Node& flag = picture(node, art::flag, Order::kAbove)->node();
+    swing(flag, 4, 0.4F);
     node.add<CircleCollider2D>(kHoleReach)->setTrigger();
     TriggerCollisionCallback& drop = *node.add<TriggerCollisionCallback>();
     drop.dimensione = TriggerCollisionCallback::Dimensioni::Bidimensionale2D;

@@ -21,6 +21,8 @@ void tree(Node& root) {
     match.tempoFrenata = 1.5F;
     match.raggioPallina = kBallRadius;
     match.suonoPallaInBuca = sound::holed;
+    // A miss of one unit at the release point is a few degrees: the levels need to lie close together.
+    match.intervalloDifficoltaMedium = {0.72F, 0.86F};
     camera2D(root, kField, Palette::kLeaf);
 
     scenery(root, match);
