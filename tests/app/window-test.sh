@@ -35,9 +35,15 @@ shows() {
 click() { xdotool mousemove $((left + width * $1 / 100)) $((top + height * $2 / 100)) sleep 0.1 click 1; }
 click_for() { "$3" || { click "$1" "$2" && sleep 0.8 && "$3"; }; }
 
+# The shell's own colours, whatever the game: the menu's red foot, the panel's cream foot and yellow button, and
+# in a match the cream exit button, which a game puts at the top, the middle or the bottom of the right edge.
 menu_shows() { shows 20 99 f0644e; }
-panel_shows() { shows 97 5 8e6bbf && shows 2 98 fff6e5; }
-table_shows() { shows 50 50 a9d3df; }
+panel_shows() { shows 2 98 fff6e5 && shows 50 80 ffc53d; }
+find_exit() {
+    for exit_at in 4 47 91; do shows 99 "$exit_at" fff6e5 && return; done
+    false
+}
+match_shows() { ! menu_shows && ! panel_shows && find_exit; }
 has_quit() { ! kill -0 "$app" 2>/dev/null || { xdotool key Escape 2>/dev/null && false; }; }
 
 Xvfb -displayfd 3 -screen 0 800x1200x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/log" &
@@ -55,10 +61,10 @@ top=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^Y=//p')
 xdotool windowfocus "$window"
 
 wait_for "the menu" menu_shows
-wait_for "air hockey's panel" click_for 25 25 panel_shows
-open_match() { if panel_shows; then click 50 80; fi && table_shows; }
+wait_for "the first game's panel" click_for 25 25 panel_shows
+open_match() { if panel_shows; then click 50 80; fi && match_shows; }
 wait_for "the match" open_match
-wait_for "the menu after the match" click_for 97 50 menu_shows
+wait_for "the menu after the match" click_for 97 $((exit_at + 3)) menu_shows
 wait_for "the app to quit" has_quit
 
 wait "$app" || fail "the app ended with code $?"
