@@ -55,7 +55,7 @@ void rejectUnknownData(const Attributes& attributes) {
 
 /// Empty if the attribute is absent; otherwise it must hold one of the `allowed` counts of numbers.
 std::vector<double> numbers(const Attributes& attributes, const std::string& name,
-                            std::set<std::size_t> allowed) {
+                            const std::set<std::size_t>& allowed) {
     std::vector<double> values;
     if (!attributes.contains(name)) return values;
     for (const std::string& word : split(attributes.at(name), " ,")) values.push_back(parseNumber(word));
