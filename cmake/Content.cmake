@@ -8,11 +8,16 @@ configure_file(${BRENVALE_FONT} ${BRENVALE_CONTENT_DIR}/Dosis-ExtraBold.otf COPY
 # The font and SVG libraries never free their caches, which would fail every bake of a sanitizer build.
 set(BRENVALE_RUN_BAKER ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:baker>)
 
-# Bakes `folder` (relative to the repository) before `target` is built, and lets the target and its users
-# include "<folder>/Content.h", which declares <namespace>::art and <namespace>::sound.
+# Bakes `folder` (relative to the repository, or to the source tree given after the namespace) before `target`
+# is built, and lets the target and its users include "<folder>/Content.h", which declares <namespace>::art and
+# <namespace>::sound.
 function(brenvale_content target folder namespace)
-    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE source)
-    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE folder)
+    set(root ${PROJECT_SOURCE_DIR})
+    if(ARGC GREATER 3)
+        set(root ${ARGV3})
+    endif()
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${root} OUTPUT_VARIABLE source)
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${root} OUTPUT_VARIABLE folder)
     file(GLOB pictures CONFIGURE_DEPENDS ${source}/art/*.svg)
     file(GLOB defaults CONFIGURE_DEPENDS ${source}/art/defaults.txt)
     file(GLOB sounds CONFIGURE_DEPENDS ${source}/sound/*.abc ${source}/sound/*.sfx)

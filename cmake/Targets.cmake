@@ -23,11 +23,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_definitions(_REENTRANT)
 endif()
 
-# A static library of every source below `folder`, except those in test/ and plugin/ folders.
+# A static library of every source below `folder` (relative to the repository, or absolute), except those in
+# test/ and plugin/ folders.
 function(brenvale_library target folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/(test|plugin)/|/main\\.cpp$")
-    list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE source)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "(^|/)(test|plugin)/|(^|/)main\\.cpp$")
+    list(TRANSFORM sources PREPEND ${source}/)
     add_library(${target} STATIC ${sources} ${BRENVALE_EMPTY_SOURCE})
     if(folder MATCHES "^tests/")
         brenvale_precompile(${target} test_headers)

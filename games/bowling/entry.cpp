@@ -5,16 +5,14 @@
 
 namespace brenvale::bowling {
 
-GameEntry entry() {
-    return {{.id = "bowling",
-             .nome = StringaTradotta::Di("Bowling", "Bowling"),
-             .descrizione = StringaTradotta::Di("Push the ball over the line, then slide sideways to curve "
-                                                "it. The best score after 5 rounds wins.",
-                                                "Spingi la palla oltre la linea, poi scorri di lato per "
-                                                "darle effetto. Vince chi ha più punti dopo 5 turni."),
-             .immagineHeader = art::card,
-             .coloreSfondoGioco = Palette::kPlum},
-            tree};
+Gioco card() {
+    return {.nome = StringaTradotta::Di("Bowling", "Bowling"),
+            .descrizione = StringaTradotta::Di("Push the ball over the line, then slide sideways to curve "
+                                               "it. The best score after 5 rounds wins.",
+                                               "Spingi la palla oltre la linea, poi scorri di lato per "
+                                               "darle effetto. Vince chi ha più punti dopo 5 turni."),
+            .immagineHeader = art::card,
+            .coloreSfondoGioco = Palette::kPlum};
 }
 
 }  // namespace brenvale::bowling

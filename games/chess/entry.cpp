@@ -5,16 +5,14 @@
 
 namespace brenvale::chess {
 
-GameEntry entry() {
-    return {{.id = "chess",
-             .nome = StringaTradotta::Di("Chess", "Scacchi"),
-             .descrizione = StringaTradotta::Di("Tap one of your pieces, then a green square. There is no "
-                                                "checkmate: capture the other king to win.",
-                                                "Tocca un tuo pezzo, poi una casella verde. Niente scacco "
-                                                "matto: vince chi cattura il re avversario."),
-             .immagineHeader = art::card,
-             .coloreSfondoGioco = Palette::kLeaf},
-            tree};
+Gioco card() {
+    return {.nome = StringaTradotta::Di("Chess", "Scacchi"),
+            .descrizione = StringaTradotta::Di("Tap one of your pieces, then a green square. There is no "
+                                               "checkmate: capture the other king to win.",
+                                               "Tocca un tuo pezzo, poi una casella verde. Niente scacco "
+                                               "matto: vince chi cattura il re avversario."),
+            .immagineHeader = art::card,
+            .coloreSfondoGioco = Palette::kLeaf};
 }
 
 }  // namespace brenvale::chess

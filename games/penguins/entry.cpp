@@ -5,16 +5,14 @@
 
 namespace brenvale::penguins {
 
-GameEntry entry() {
-    return {{.id = "penguins",
-             .nome = StringaTradotta::Di("Penguins", "Pinguini"),
-             .descrizione = StringaTradotta::Di("Push the stick to waddle and let go to slide, but mind the "
-                                                "hole. The first to eat 20 fish wins.",
-                                                "Muovi la levetta per camminare e lasciala per scivolare, ma "
-                                                "occhio al buco. Vince il primo che mangia 20 pesci."),
-             .immagineHeader = art::card,
-             .coloreSfondoGioco = Palette::kSea},
-            tree};
+Gioco card() {
+    return {.nome = StringaTradotta::Di("Penguins", "Pinguini"),
+            .descrizione = StringaTradotta::Di("Push the stick to waddle and let go to slide, but mind the "
+                                               "hole. The first to eat 20 fish wins.",
+                                               "Muovi la levetta per camminare e lasciala per scivolare, ma "
+                                               "occhio al buco. Vince il primo che mangia 20 pesci."),
+            .immagineHeader = art::card,
+            .coloreSfondoGioco = Palette::kSea};
 }
 
 }  // namespace brenvale::penguins

@@ -5,16 +5,14 @@
 
 namespace brenvale::ping_pong {
 
-GameEntry entry() {
-    return {{.id = "ping-pong",
-             .nome = StringaTradotta::Di("Ping-pong", "Ping pong"),
-             .descrizione = StringaTradotta::Di("Let the ball bounce, then swipe your paddle through it the "
-                                                "way you want it to go. The first to 7 points wins.",
-                                                "Lascia rimbalzare la pallina e colpiscila trascinando la "
-                                                "racchetta dove vuoi mandarla. Vince chi arriva a 7 punti."),
-             .immagineHeader = art::card,
-             .coloreSfondoGioco = Palette::kWood},
-            tree};
+Gioco card() {
+    return {.nome = StringaTradotta::Di("Ping-pong", "Ping pong"),
+            .descrizione = StringaTradotta::Di("Let the ball bounce, then swipe your paddle through it the "
+                                               "way you want it to go. The first to 7 points wins.",
+                                               "Lascia rimbalzare la pallina e colpiscila trascinando la "
+                                               "racchetta dove vuoi mandarla. Vince chi arriva a 7 punti."),
+            .immagineHeader = art::card,
+            .coloreSfondoGioco = Palette::kWood};
 }
 
 }  // namespace brenvale::ping_pong

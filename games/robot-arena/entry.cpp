@@ -5,17 +5,15 @@
 
 namespace brenvale::robot_arena {
 
-GameEntry entry() {
+Gioco card() {
     return {
-        {.id = "robot-arena",
-         .nome = StringaTradotta::Di("Robot arena", "Arena dei robot"),
-         .descrizione = StringaTradotta::Di("Steer with the stick, dodge saws, lasers and cannons, and ram "
-                                            "your rival into them. The last robot running wins.",
-                                            "Guida con la levetta e spingi il rivale contro lame, laser e "
-                                            "cannoni, senza farti colpire. Vince l'ultimo robot acceso."),
-         .immagineHeader = art::card,
-         .coloreSfondoGioco = Palette::kLeaf},
-        tree};
+        .nome = StringaTradotta::Di("Robot arena", "Arena dei robot"),
+        .descrizione = StringaTradotta::Di("Steer with the stick, dodge saws, lasers and cannons, and ram "
+                                           "your rival into them. The last robot running wins.",
+                                           "Guida con la levetta e spingi il rivale contro lame, laser e "
+                                           "cannoni, senza farti colpire. Vince l'ultimo robot acceso."),
+        .immagineHeader = art::card,
+        .coloreSfondoGioco = Palette::kLeaf};
 }
 
 }  // namespace brenvale::robot_arena

@@ -5,18 +5,15 @@
 
 namespace brenvale::sumo {
 
-GameEntry entry() {
-    return {
-        {.id = "sumo",
-         .nome = StringaTradotta::Di("Sumo", "Sumo"),
-         .descrizione = StringaTradotta::Di(
-             "Tap your drum as fast as you can to shove the other wrestler back over their line. The "
-             "first to win 3 bouts wins.",
-             "Tocca il tuo tamburo più veloce che puoi per spingere l'altro lottatore oltre la sua linea. "
-             "Vince chi conquista per primo 3 incontri."),
-         .immagineHeader = art::card,
-         .coloreSfondoGioco = Palette::kWood},
-        tree};
+Gioco card() {
+    return {.nome = StringaTradotta::Di("Sumo", "Sumo"),
+            .descrizione = StringaTradotta::Di(
+                "Tap your drum as fast as you can to shove the other wrestler back over their line. The "
+                "first to win 3 bouts wins.",
+                "Tocca il tuo tamburo più veloce che puoi per spingere l'altro lottatore oltre la sua linea. "
+                "Vince chi conquista per primo 3 incontri."),
+            .immagineHeader = art::card,
+            .coloreSfondoGioco = Palette::kWood};
 }
 
 }  // namespace brenvale::sumo

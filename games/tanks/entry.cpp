@@ -5,17 +5,15 @@
 
 namespace brenvale::tanks {
 
-GameEntry entry() {
+Gioco card() {
     return {
-        {.id = "tanks",
-         .nome = StringaTradotta::Di("Tanks", "Carri armati"),
-         .descrizione = StringaTradotta::Di("Drive with the left stick, and hold the right one to aim and "
-                                            "fire. Every hit costs a life: the last tank rolling wins.",
-                                            "Guida con la levetta sinistra, mira e spara con la destra. Ogni "
-                                            "colpo incassato costa una vita: vince chi resiste."),
-         .immagineHeader = art::card,
-         .coloreSfondoGioco = Palette::kSun},
-        tree};
+        .nome = StringaTradotta::Di("Tanks", "Carri armati"),
+        .descrizione = StringaTradotta::Di("Drive with the left stick, and hold the right one to aim and "
+                                           "fire. Every hit costs a life: the last tank rolling wins.",
+                                           "Guida con la levetta sinistra, mira e spara con la destra. Ogni "
+                                           "colpo incassato costa una vita: vince chi resiste."),
+        .immagineHeader = art::card,
+        .coloreSfondoGioco = Palette::kSun};
 }
 
 }  // namespace brenvale::tanks
