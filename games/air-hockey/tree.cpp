@@ -158,7 +158,7 @@ void tree(Node& root) {
 
     camera2D(root, kField, Palette::kPlum);
     backdrop(root, art::floor, kField);
-    fans(root);
+    fans(root, match);
     table(root, match);
     match.puck = puck(root, match);
     match.paddleRosso = paddle(root, match, Giocatore::ROSSO);

@@ -16,8 +16,6 @@ public:
     Ref<SpriteRenderer> eyes;
     std::array<Ref<Node>, 2> wings;
 
-    Owl();
-
 private:
     void show(const Mood& mood) override;
     static Sprite expression(const Mood& mood);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+
+#include "app/content/kit/Crowd.h"
 #include "app/content/kit/props.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
@@ -12,9 +16,18 @@ namespace {
 
 // Places are given for red's end; blue's is the same, turned half round.
 constexpr float kBenchColumn = 10.75F;
-constexpr std::array kSeatRows{-5.6F, -8.8F, -12.F};
+constexpr float kNearestRow = -5.6F;
+constexpr float kFarthestRow = -12;
+constexpr int kRows = 3;
 constexpr std::array kBehindTheBasket{Vec2{-6.9F, -18.9F}, Vec2{6.9F, -18.9F}};
 constexpr int kOwlOrder = Order::kGround + 10;
+/// Seconds that the owls flap or droop after a point.
+constexpr float kMoodSeconds = 1.7F;
+/// World units that a glad owl hops up, and hops a second.
+constexpr float kHopHeight = 0.55F;
+constexpr float kHopsPerSecond = 2.9F;
+/// Of its height, by which a glum owl sinks.
+constexpr float kSlump = 0.12F;
 
 void props(Node& ground, Giocatore side) {
     putProps(ground, side, Order::kGround + 1,
@@ -36,16 +49,14 @@ void props(Node& ground, Giocatore side) {
               {art::tree, {8, -25}, 0, 1.1F}});
 }
 
-void owl(Node& ground, ControllerBasket& match, Giocatore side, Vec2 seat, std::size_t number) {
+void owl(CrowdFan& seat, const ControllerBasket& match) {
     const std::array plumage{Color::hex(0xF2C9A0), Color::hex(0xFFF6E5), Color::hex(0xB9B4CC),
                              Color::hex(0xFFD466), Color::hex(0xF7B6C6)};
-    const Color feathers = plumage.at(number % plumage.size());
-    Owl& owl = *ground.child("Owl").at(forSide(side, seat)).turned(uprightFor(side)).add<Owl>();
-    owl.favourite = side;
-    owl.phase = 0.83F * static_cast<float>(number);
+    const Color feathers = plumage.at(seat.number % plumage.size());
+    Owl& owl = *seat.body.add<Owl>();
     owl.ball = match.pallaTrans;
-    owl.body = picture(owl.node(), art::owl, kOwlOrder)->setColor(feathers).node();
-    picture(*owl.body, bySide(side, art::owlKitRed, art::owlKitBlue), kOwlOrder + 1);
+    owl.body = picture(seat.body, art::owl, kOwlOrder)->setColor(feathers).node();
+    picture(*owl.body, bySide(seat.side, art::owlKitRed, art::owlKitBlue), kOwlOrder + 1);
     owl.eyes = picture(*owl.body, art::eyesOpen, kOwlOrder + 2);
     const auto wing = [&](float x) -> Node& {
         return picture(*owl.body, art::wing, kOwlOrder + 3, {x, -0.15F})
@@ -54,7 +65,6 @@ void owl(Node& ground, ControllerBasket& match, Giocatore side, Vec2 seat, std::
             .node();
     };
     owl.wings = {wing(-0.85F), wing(0.85F)};
-    match.eventoOnPunto.bind(owl, &Owl::reactToPoint);
 }
 
 }  // namespace
@@ -63,14 +73,17 @@ void scenery(Node& root, ControllerBasket& match) {
     Node& ground = root.child("Park").turned(kLyingFlat);
     backdrop(ground, art::grass, kField);
     picture(ground, art::court, Order::kGround);
-    std::size_t number = 0;
-    for (const Giocatore side : kSides) {
-        props(ground, side);
-        for (const float column : {-kBenchColumn, kBenchColumn}) {
-            for (const float row : kSeatRows) owl(ground, match, side, {column, row}, number++);
-        }
-        for (const Vec2 seat : kBehindTheBasket) owl(ground, match, side, seat, number++);
-    }
+    for (const Giocatore side : kSides) props(ground, side);
+    std::vector<Seat> seats;
+    for (const float column : {-kBenchColumn, kBenchColumn})
+        std::ranges::copy(seatsAlong({column, kNearestRow}, {column, kFarthestRow}, kRows),
+                          back_inserter(seats));
+    for (const Vec2 seat : kBehindTheBasket) seats.push_back({seat});
+    crowd(ground, match, seats, [&match](CrowdFan& fan) { owl(fan, match); },
+          {.moodSeconds = kMoodSeconds,
+           .hopHeight = kHopHeight,
+           .hopsPerSecond = kHopsPerSecond,
+           .slump = kSlump});
 }
 
 }  // namespace brenvale::basketball

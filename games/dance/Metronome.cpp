@@ -6,8 +6,7 @@ void Metronome::onLateFrame() {
     const AudioPlayer& song = *match_->musica;
     if (match_->round == beatsSeen_ || !song.isPlaying()) return;
     beatsSeen_ = match_->round;
-    crowd->setSpeed(song.pitch());
-    crowd->setNormalizedTime({}, repeat(song.time() / crowd->length(), 1));
+    crowd->keepTime(song.time(), song.pitch());
 }
 
 }  // namespace brenvale::dance

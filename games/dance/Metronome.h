@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/ClipPlayer.h"
+#include "app/content/kit/Crowd.h"
 #include "games/dance/ControllerDiscoDance.h"
 
 namespace brenvale::dance {
@@ -11,8 +11,8 @@ class Metronome : public Component {
 public:
     explicit Metronome(ControllerDiscoDance& match) : match_(match) {}
 
-    /// Its default clip is a loop of whole beats.
-    Ref<ClipPlayer> crowd;
+    /// It moves in step, on a cycle of whole beats.
+    Ref<Crowd> crowd;
 
     void onLateFrame() override;
 

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
+#include "app/content/kit/Crowd.h"
 #include "app/content/kit/loops.h"
 #include "app/content/kit/particles.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
-#include "engine/animation/ClipPlayer.h"
 #include "games/dance/Content.h"
 #include "games/dance/layout.h"
 #include "games/dance/parts.h"
@@ -67,40 +70,37 @@ void mirrorBall(Node& root) {
     loop(spots, Clip("Turn", kTurnSeconds).turn(spots, {{0, 0}, {kTurnSeconds, 360}}, Ease::Linear));
 }
 
-/// One of the crowd. Neighbours sway opposite ways.
-void fan(Node& parent, Clip& bop, Vec2 place, int seat, int row) {
+/// One of the crowd. The rows fade into the dark, so that they do not draw the eye from the notes.
+void fan(CrowdFan& fan) {
     const std::array looks{art::fanCat, art::fanFrog, art::fanRabbit, art::fanBear};
-    // The rows fade into the dark, so that they do not draw the eye from the notes.
     constexpr std::array kShades{Color::white(), Color::hex(0xA094C8), Color::hex(0x766AA4),
                                  Color::hex(0x605490)};
-    Node& node = picture(parent, inTurn(looks, seat), kCrowdOrder + 1 + row, place)
-                     ->setColor(inTurn(kShades, row))
-                     .node();
-    const float lean = seat % 2 == 0 ? 8 : -8;
-    constexpr Vec3 kHop{0, 0.18F};
-    bop.turn(node, {{0, lean}, {kBeat, -lean}, {2 * kBeat, lean}})
-        .move(node, {{0, {}}, {kBeat / 2, kHop}, {kBeat, {}}, {1.5F * kBeat, kHop}, {2 * kBeat, {}}});
+    picture(fan.body, inTurn(looks, static_cast<int>(fan.number)), kCrowdOrder + 1 + fan.seat.row)
+        ->setColor(inTurn(kShades, fan.seat.row));
 }
 
-/// One end of the hall, laid out for red: the footlights, and the crowd behind them and along the floor.
-void audience(Node& end, Clip& bop) {
+/// One end of the hall, laid out for red: the crowd behind the footlights, in rows that stagger, and along
+/// the floor.
+std::vector<Seat> audience() {
     constexpr int kRows = 4;
     constexpr int kSeatsFromMiddle = 4;
     constexpr Vec2 kSeat{1.75F, 1.35F};
-    picture(end, art::footlights, kCrowdOrder, {0, -kFloorEdge});
+    constexpr float kFrontRow = -10.6F;
+    std::vector<Seat> seats;
     for (int row = 0; row < kRows; ++row) {
-        const int seats = row == 0 ? kSeatsFromMiddle : kSeatsFromMiddle - 1;
-        for (int seat = -seats; seat <= seats + row % 2; ++seat) {
-            const Vec2 place{static_cast<float>(seat) - static_cast<float>(row % 2) / 2,
-                             -static_cast<float>(row)};
-            fan(end, bop, scale(place, kSeat) + Vec2{0, -10.6F}, 9 + seat + 2 * row, row);
-        }
+        const int fromMiddle = row == 0 ? kSeatsFromMiddle : kSeatsFromMiddle - 1;
+        const float stagger = static_cast<float>(row % 2) / 2;
+        const float y = kFrontRow - static_cast<float>(row) * kSeat.y;
+        std::ranges::copy(seatsAlong({(static_cast<float>(-fromMiddle) - stagger) * kSeat.x, y},
+                                     {(static_cast<float>(fromMiddle + row % 2) - stagger) * kSeat.x, y},
+                                     2 * fromMiddle + 1 + row % 2, row),
+                          std::back_inserter(seats));
     }
     for (int seat = 0; seat < 6; ++seat) {
         const int pair = seat / 2;
-        const Vec2 place{seat % 2 == 0 ? -7.4F : 7.4F, -3.1F - 2.4F * static_cast<float>(pair)};
-        fan(end, bop, place, seat + pair, 0);
+        seats.push_back({{seat % 2 == 0 ? -7.4F : 7.4F, -3.1F - 2.4F * static_cast<float>(pair)}});
     }
+    return seats;
 }
 
 }  // namespace
@@ -111,16 +111,19 @@ void scenery(Node& root, ControllerDiscoDance& match, Metronome& metronome) {
     match.pavimento = litTiles(root);
     mirrorBall(root);
 
-    Clip bop("Bop", 2 * kBeat);
     for (const Giocatore side : kSides) {
         Node& end = root.child("End").turned(uprightFor(side));
         for (const float x : {-kLaneX, kLaneX})
             picture(end, bySide(side, art::laneRed, art::laneBlue), Order::kGround, {x, 0});
-        audience(end, bop);
+        picture(end, art::footlights, kCrowdOrder, {0, -kFloorEdge});
     }
-    ClipPlayer& crowd = root.add<ClipPlayer>()->add(bop.looping());
-    crowd.playsOnEnable = true;
-    metronome.crowd = crowd;
+    // Everyone bops in step to the song; a note is nobody's point.
+    metronome.crowd = crowd(root, match, audience(), fan,
+                            {.leanDegrees = 8,
+                             .bobHeight = 0.18F,
+                             .bobsPerCycle = 2,
+                             .cycleSeconds = 2 * kBeat,
+                             .moodSeconds = 0});
 }
 
 }  // namespace brenvale::dance

@@ -8,17 +8,13 @@
 namespace brenvale::ping_pong {
 namespace {
 
-constexpr float kMoodSeconds = 1.4F;
 constexpr float kBlinkEvery = 3.3F;
 constexpr float kDuckWithin = 3;
 constexpr float kGazeRate = 12;
 constexpr float kHeadShift = 0.1F;
 constexpr float kFaceShift = 0.17F;
-constexpr float kHopHeight = 0.5F;
 
 }  // namespace
-
-Fan::Fan() : Spectator(kMoodSeconds) {}
 
 void Fan::show(const Mood& mood) {
     const auto [clock, joy, gloom, toBall] = mood;
@@ -27,8 +23,9 @@ void Fan::show(const Mood& mood) {
     head->at(neck_ + Vec3(gaze_ * kHeadShift)).turned(14 * gaze_.x * gaze_.y);
     face->setSprite(expression(mood, ducking)).node().at(gaze_ * kFaceShift);
 
-    const float stretch = 0.02F * std::sin(3 * clock) - 0.08F * gloom;
-    body->at({0, joy * kHopHeight * std::abs(std::sin(10 * clock))}).scaled({1 - stretch, 1 + stretch, 1});
+    // Breathing; the crowd hops and slumps the whole fan.
+    const float stretch = 0.02F * std::sin(3 * clock);
+    body->scaled({1 - stretch, 1 + stretch, 1});
     flag->turned(5 * std::sin(2 * clock) + 24 * joy * std::sin(20 * clock) + 50 * gloom);
 }
 

@@ -5,8 +5,8 @@
 
 namespace brenvale::ping_pong {
 
-/// An animal in the stands. It follows the ball with its head, ducks when that comes close, and cheers or
-/// sulks after each point.
+/// An animal in the stands' crowd. It follows the ball with its head, ducks when that comes close, and cheers
+/// or sulks after each point.
 class Fan : public Spectator {
 public:
     /// All that hops; the head and the flag are below it, and the face is below the head.
@@ -14,8 +14,6 @@ public:
     Ref<Node> head;
     Ref<Node> flag;
     Ref<SpriteRenderer> face;
-
-    Fan();
 
     void onFirstFrame() override { neck_ = head->localPosition(); }
 

@@ -1,4 +1,5 @@
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
+#include "app/content/kit/Crowd.h"
 #include "app/content/kit/particles.h"
 #include "app/content/kit/props.h"
 #include "app/content/kit/sides.h"
@@ -18,6 +19,11 @@ constexpr Vec2 kBarrier{0, -18.7F};
 constexpr Vec2 kEmblem{0, -14.4F};
 constexpr int kCrowdOrder = Order::kGround + 5;
 constexpr int kConfettiEach = 7;
+/// Seconds that the stands cheer or sulk after a point.
+constexpr float kMoodSeconds = 1.4F;
+/// World units that a glad fan hops up, and hops a second.
+constexpr float kHopHeight = 0.5F;
+constexpr float kHopsPerSecond = 3.2F;
 
 void confetti(Node& seat, Pallina& ball, Giocatore side) {
     const Ref<ParticleEmitter> emitter =
@@ -27,35 +33,35 @@ void confetti(Node& seat, Pallina& ball, Giocatore side) {
     });
 }
 
-void spectator(Node& floor, Pallina& ball, Giocatore side, Vec2 seat, std::size_t number) {
+/// A fan in the stand beside the table, on the side of the table that `seat` is.
+void dress(CrowdFan& seat, Pallina& ball) {
     const std::array heads{art::bear, art::rabbit, art::cat, art::frog, art::pig};
-    Node& node = floor.child("Fan").at(forSide(side, seat)).turned(uprightFor(side));
-    Fan& fan = *node.add<Fan>();
-    fan.favourite = side;
-    fan.phase = 0.73F * static_cast<float>(number);
+    Fan& fan = *seat.body.add<Fan>();
     fan.ball = ball.node();
-    fan.body = node.child("Body");
-    fan.head = picture(*fan.body, heads.at(number % heads.size()), kCrowdOrder + 2, {0, 0.75F})->node();
+    fan.body = seat.body.child("Body");
+    fan.head = picture(*fan.body, heads.at(seat.number % heads.size()), kCrowdOrder + 2, {0, 0.75F})->node();
     fan.face = picture(*fan.head, art::faceWatch, kCrowdOrder + 3);
     // The flag is in the paw nearer to the table.
-    Node& torso = picture(*fan.body, bySide(side, art::fanRed, art::fanBlue), kCrowdOrder)->node();
-    torso.scaled({sign(seat.x), 1, 1});
+    Node& torso = picture(*fan.body, bySide(seat.side, art::fanRed, art::fanBlue), kCrowdOrder)->node();
+    torso.scaled({sign(seat.seat.place.x), 1, 1});
     fan.flag =
-        picture(torso, bySide(side, art::flagRed, art::flagBlue), kCrowdOrder + 4, {-0.85F, -0.45F})->node();
-    ball.eventoOnPunto.bind(fan, &Fan::reactToPoint);
-    confetti(node, ball, side);
+        picture(torso, bySide(seat.side, art::flagRed, art::flagBlue), kCrowdOrder + 4, {-0.85F, -0.45F})
+            ->node();
+    confetti(seat.body, ball, seat.side);
 }
 
 void stands(Node& floor, Pallina& ball) {
-    std::size_t number = 0;
-    for (const Giocatore side : kSides) {
-        for (const float wing : {-1.F, 1.F}) {
-            const Vec2 mirror{wing, 1};
+    std::vector<Seat> seats;
+    for (const float wing : {-1.F, 1.F}) {
+        const Vec2 mirror{wing, 1};
+        for (const Giocatore side : kSides) {
             putProp(floor, side, Order::kGround, {art::stand, scale(kStand, mirror)})
                 ->setFlipX((wing < 0) == IsRosso(side));
-            for (const Vec2 seat : kSeats) spectator(floor, ball, side, scale(seat, mirror), number++);
         }
+        for (const Vec2 seat : kSeats) seats.push_back({scale(seat, mirror)});
     }
+    crowd(floor, *ball.controller, seats, [&ball](CrowdFan& fan) { dress(fan, ball); },
+          {.moodSeconds = kMoodSeconds, .hopHeight = kHopHeight, .hopsPerSecond = kHopsPerSecond});
 }
 
 void end(Node& floor, Giocatore side) {

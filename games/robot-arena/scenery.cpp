@@ -1,8 +1,9 @@
+#include <vector>
+
+#include "app/content/kit/Crowd.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
-#include "engine/math/Random.h"
 #include "games/robot-arena/Content.h"
-#include "games/robot-arena/Crowd.h"
 #include "games/robot-arena/layout.h"
 #include "games/robot-arena/parts.h"
 
@@ -13,41 +14,53 @@ constexpr float kStandsStart = 8.5F;
 constexpr float kRowDepth = 1.4F;  // The height of art/bench.svg.
 constexpr int kRows = 5;
 constexpr float kSeatWidth = 1.25F;
+/// World units from the middle to the rows along the sides, which wide screens show.
+constexpr float kFlankStart = 7.1F;
 
-/// `seats` spectators side by side, centred on `middle` of the stand.
-void row(Node& stand, Vec2 middle, int seats, RandomStream& random) {
+/// The scores are health, so the crowd cheers the side that lands a blow.
+constexpr CrowdTuning kFans{.bobHeight = 0.14F,
+                            .cycleSeconds = 0.7F,
+                            .cycleSpread = 0.8F,
+                            .moodSeconds = 0.8F,
+                            .hopHeight = 0.35F,
+                            .hopsPerSecond = 3.5F,
+                            .seed = 7};
+
+/// `seats` side by side, centred on `middle`, in a row turned by `turn` degrees.
+void row(std::vector<Seat>& seats, Vec2 middle, int count, float turn = 0) {
+    const Vec2 half = rotated({static_cast<float>(count - 1) / 2 * kSeatWidth, 0}, turn);
+    const Vec2 centre = rotated(middle, turn);
+    for (const Seat& seat : seatsAlong(centre - half, centre + half, count, 0, turn)) seats.push_back(seat);
+}
+
+/// A robot that is never its neighbour's twin.
+void dress(CrowdFan& fan, int& kind) {
     constexpr std::array kFans{art::fanDome, art::fanBox, art::fanTall, art::fanCyclops};
     const int kinds = static_cast<int>(kFans.size());
-    int kind = 0;
-    for (int seat = 0; seat < seats; ++seat) {
-        kind = (kind + random.range(1, kinds)) % kinds;  // Never its neighbour's twin.
-        const float x = (static_cast<float>(seat) - static_cast<float>(seats - 1) / 2) * kSeatWidth;
-        picture(stand, kFans.at(static_cast<std::size_t>(kind)), Order::kBackdrop + 1, middle + Vec2{x, 0})
-            ->setFlipX(random.value() < 0.5F);
-    }
+    kind = (kind + fan.random.range(1, kinds)) % kinds;
+    picture(fan.body, kFans.at(static_cast<std::size_t>(kind)), Order::kBackdrop + 1)
+        ->setFlipX(fan.random.value() < 0.5F);
 }
 
 }  // namespace
 
-void scenery(Node& root) {
-    RandomStream random(7);
+void scenery(Node& root, ControllerRobotArena& match) {
     const Vec2 size{widestView(kField).x, kRows * kRowDepth};
+    std::vector<Seat> seats;
+    for (int index = 0; index < kRows; ++index) {
+        const float y = -kStandsStart - (static_cast<float>(index) + 0.55F) * kRowDepth;
+        row(seats, {0, y}, 14 + index % 2);
+    }
+    // Seen on wide screens only.
+    row(seats, {0, -kFlankStart}, 13, 90);
+    row(seats, {0, -kFlankStart - kRowDepth}, 12, 90);
+
     for (const Giocatore side : kSides) {
         Node& end = root.child("Stand").turned(uprightFor(side));
         picture(end, art::bench, Order::kBackdrop, {0, -kStandsStart - size.y / 2})->setTiled(size);
-        Node& fans = end.child("Fans");
-        for (int index = 0; index < kRows; ++index) {
-            const float y = -kStandsStart - (static_cast<float>(index) + 0.55F) * kRowDepth;
-            row(fans, {0, y}, 14 + index % 2, random);
-        }
-        fans.add<Crowd>();
-
-        // Seen on wide screens only.
-        Node& flank = end.child("Flank").turned(90);
-        row(flank, {0, -7.1F}, 13, random);
-        row(flank, {0, -7.1F - kRowDepth}, 12, random);
-        flank.add<Crowd>();
     }
+    int kind = 0;
+    crowd(root, match, seats, [&kind](CrowdFan& fan) { dress(fan, kind); }, kFans);
 }
 
 }  // namespace brenvale::robot_arena

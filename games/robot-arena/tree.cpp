@@ -15,7 +15,7 @@ void tree(Node& root) {
     match.intervalloDifficoltaHard = {0.97F, 1};
 
     camera2D(root, kField, Color::hex(0x453A6B));
-    scenery(root);
+    scenery(root, match);
     arena(root, match);
     hazards(root, match);
     match.robotRosso = fighter(root, match, Giocatore::ROSSO);

@@ -5,7 +5,6 @@
 namespace brenvale::sumo {
 namespace {
 
-constexpr float kMoodSeconds = 2;
 /// Degrees of the idle fanning, and of the waving after a win.
 constexpr float kFanning = 12;
 constexpr float kWaving = 55;
@@ -14,8 +13,6 @@ constexpr float kSink = 0.14F;
 constexpr float kHeadTravel = 0.08F;
 
 }  // namespace
-
-Fan::Fan() : Spectator(kMoodSeconds) {}
 
 void Fan::show(const Mood& mood) {
     const float breath = 0.02F * std::sin(2.3F * mood.clock);

@@ -13,8 +13,6 @@ public:
     Ref<Node> head;
     Ref<Node> hand;
 
-    Fan();
-
 private:
     void show(const Mood& mood) override;
 };

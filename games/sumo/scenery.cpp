@@ -1,6 +1,8 @@
 #include <array>
 #include <cmath>
+#include <vector>
 
+#include "app/content/kit/Crowd.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "games/sumo/Content.h"
@@ -13,6 +15,8 @@ namespace brenvale::sumo {
 namespace {
 
 constexpr int kFanOrder = Order::kGround + 10;
+/// Seconds that the fans wave or sink after a bout.
+constexpr float kMoodSeconds = 2;
 
 /// Red's seats; blue's are opposite. The first four show on every screen, the rest where the screen is
 /// taller or wider than 9:16.
@@ -31,24 +35,27 @@ constexpr std::array kKimonos{Palette::kLeaf, Palette::kPlum, Palette::kSun, Pal
 /// The four tassels that hang over the ring's corners, from the roof above it.
 constexpr std::array kTassels{Palette::kLeaf, Palette::kCream, Palette::kInk, Palette::kSun};
 
-void fan(Node& stand, ControllerSumo& match, Giocatore side, std::size_t seat) {
-    const Vec2 place = forSide(side, kSeats[seat]);
-    Node& node = stand.child("Fan").at(place);
-    picture(node, art::cushion, kFanOrder);
-    // Each faces the ring.
-    const Vec2 toRing = -place.normalized();
-    node.turned(kRadToDeg * std::atan2(-toRing.x, toRing.y));
-    Fan& fan = *node.add<Fan>();
-    fan.favourite = side;
-    fan.phase = 0.37F * static_cast<float>(seat);
+/// Red's seats, each turned to face the ring.
+std::vector<Seat> seats() {
+    std::vector<Seat> seats;
+    for (const Vec2 place : kSeats) {
+        const Vec2 toRing = -place.normalized();
+        seats.push_back({place, kRadToDeg * std::atan2(-toRing.x, toRing.y)});
+    }
+    return seats;
+}
+
+void dress(CrowdFan& seat, const ControllerSumo& match) {
+    const std::size_t number = seat.number % kSeats.size();
+    picture(seat.place, art::cushion, kFanOrder);
+    Fan& fan = *seat.body.add<Fan>();
     fan.ball = match.sumokaRosso->node();
-    fan.body = picture(node, art::fan, kFanOrder + 1)
-                   ->setColor(kKimonos[(seat + (IsBlu(side) ? 2 : 0)) % kKimonos.size()])
+    fan.body = picture(seat.body, art::fan, kFanOrder + 1)
+                   ->setColor(kKimonos[(number + (IsBlu(seat.side) ? 2 : 0)) % kKimonos.size()])
                    .node();
     fan.head = picture(*fan.body, art::fanHead, kFanOrder + 3, {0, 0.2F})->node();
     fan.hand = marker(*fan.body, {0.5F, 0.1F});
-    picture(*fan.hand, bySide(side, art::uchiwaRed, art::uchiwaBlue), kFanOrder + 2);
-    match.eventoOnPunto.bind(fan, &Fan::reactToPoint);
+    picture(*fan.hand, bySide(seat.side, art::uchiwaRed, art::uchiwaBlue), kFanOrder + 2);
 }
 
 }  // namespace
@@ -60,10 +67,9 @@ void scenery(Node& root, ControllerSumo& match) {
         picture(root, art::tassel, Order::kAbove - 2, Vec2{x, y} * (kHalfPlatform - 0.2F))
             ->setColor(kTassels[corner]);
     }
-    Node& stand = root.child("Crowd");
-    for (const Giocatore side : kSides) {
-        for (std::size_t seat = 0; seat < kSeats.size(); ++seat) fan(stand, match, side, seat);
-    }
+    // The fans swell and sink in their own way, so the crowd neither hops nor slumps them.
+    crowd(root, match, seats(), [&match](CrowdFan& fan) { dress(fan, match); },
+          {.moodSeconds = kMoodSeconds, .hopHeight = 0, .slump = 0});
 }
 
 }  // namespace brenvale::sumo

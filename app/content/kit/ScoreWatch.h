@@ -12,9 +12,12 @@ namespace brenvale {
 class ScoreWatch {
 public:
     /// True once for any change since the last call.
-    bool hasScored(const ControllerLivello& match, Giocatore side) {
+    bool hasScored(const ControllerLivello& match, Giocatore side) { return gained(match, side) != 0; }
+
+    /// The change since the last call, in points: less than 0 when the score fell.
+    int gained(const ControllerLivello& match, Giocatore side) {
         const int score = match.GetPunteggioGiocatore(side);
-        return std::exchange(seen_, score) != score;
+        return score - std::exchange(seen_, score);
     }
 
     /// For a row with a place for each point: the next place to fill, if the score has run ahead of the row.

@@ -1,41 +1,31 @@
 #pragma once
 
-#include "app/match/Giocatore.h"
 #include "engine/scene/Node.h"
 
 namespace brenvale {
 
-/// Someone beside the field who watches the ball, and is glad or glum for a while after each point. A game
-/// derives from it to say how that looks. Bind `reactToPoint` to the match's `eventoOnPunto`.
+/// One of a `crowd` that shows its moods in a way of its own: a face, a head that follows the ball, a flag.
+/// Add it to a node below the seat that the crowd dresses; the crowd tells it, every frame, how it feels.
 class Spectator : public Component {
 public:
-    Giocatore favourite = Giocatore::ROSSO;
-    /// Seconds by which it is out of step with its neighbours.
-    float phase = 0;
+    /// What it keeps its eyes on, if anything.
     Ref<Node> ball;
 
-    void reactToPoint(Giocatore scorer);
-    void onLateFrame() final;
-
-protected:
     struct Mood {
-        /// Its own time, in seconds.
+        /// Its own time, in seconds, out of step with its neighbours'.
         float clock;
         /// From 0 to 1. One of them is 1 after a point, and fades at the end.
         float joy;
         float gloom;
-        /// In the node's own plane.
+        /// From its seat to the ball, in the seat's own plane; zero without a ball.
         Vec2 toBall;
     };
 
-    explicit Spectator(float moodSeconds) : moodSeconds_(moodSeconds) {}
-
+protected:
     virtual void show(const Mood& mood) = 0;
 
 private:
-    float moodSeconds_;
-    float secondsLeft_ = 0;
-    bool pleased_ = false;
+    friend class Crowd;
 };
 
 }  // namespace brenvale

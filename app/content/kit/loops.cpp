@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/animation/ClipPlayer.h"
-
 namespace brenvale {
 
-void loop(Node& node, Clip clip) {
-    node.add<ClipPlayer>()->add(std::move(clip.looping())).playsOnEnable = true;
+Ref<ClipPlayer> loop(Node& node, Clip clip) {
+    ClipPlayer& player = node.add<ClipPlayer>()->add(std::move(clip.looping()));
+    player.playsOnEnable = true;
+    return player;
 }
 
 Ref<Pendolo> swing(Node& node, float degrees, float cyclesPerSecond) {

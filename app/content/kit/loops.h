@@ -2,6 +2,7 @@
 
 #include "VelmoFramework/Scripts/motion/Pendolo.h"
 #include "engine/animation/Clip.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/math/Scalar.h"
 #include "engine/scene/Node.h"
 
@@ -10,7 +11,7 @@ namespace brenvale {
 // What keeps scenery and creatures alive while nothing happens.
 
 /// Plays `clip` over and over while the node is active.
-void loop(Node& node, Clip clip);
+Ref<ClipPlayer> loop(Node& node, Clip clip);
 
 /// Rocks the node about z, by `degrees` either way. It runs in real time unless it is told otherwise.
 Ref<Pendolo> swing(Node& node, float degrees, float cyclesPerSecond);
