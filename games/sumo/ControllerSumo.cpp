@@ -52,7 +52,7 @@ void ControllerSumo::Punto(Giocatore giocatore) {
     Play(suonoFischio, 1, 0, 1, kWhistleChannel);
     canTap = false;
     vinto = true;
-    controller->Punto(giocatore, punteggio, /*pulsa=*/true);
+    controller->Punto(giocatore, punteggio, /*lampeggia=*/true);
     eventoOnPunto.invoke(giocatore);
     if (punteggio >= vittorieNecessarie) {
         VittoriaSumo(giocatore);
