@@ -1,5 +1,6 @@
 #include "app/content/kit/Crowd.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -45,6 +46,7 @@ void idleOf(Clip& clip, Node& body, const CrowdTuning& tuning, float leanWay) {
 
 std::vector<Seat> seatsAlong(Vec2 from, Vec2 to, int count, int row, float turn) {
     std::vector<Seat> seats;
+    seats.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) seats.push_back({lerp(from, to, along(i, count)), turn, row});
     return seats;
 }
@@ -52,6 +54,7 @@ std::vector<Seat> seatsAlong(Vec2 from, Vec2 to, int count, int row, float turn)
 std::vector<Seat> seatsAround(Vec2 centre, float radius, float fromDegrees, float toDegrees, int count,
                               int row) {
     std::vector<Seat> seats;
+    seats.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const float degrees = std::lerp(fromDegrees, toDegrees, along(i, count));
         // Upright is a face to the middle for the seat straight below it.
