@@ -1,11 +1,9 @@
 #pragma once
 
-namespace brenvale {
-
 /// The physics tags that games compare by name. Each game gives them its own meaning, which its tree and
 /// its rules share through these names: a tree tags a node with one, and a contact hook asks for the same.
 /// A game's own tag, one that no other game uses, goes in its layout.h.
-namespace Tags {
+namespace brenvale::Tags {
 
 inline constexpr const char* kPalla = "Palla";
 inline constexpr const char* kPorta = "Porta";
@@ -18,6 +16,4 @@ inline constexpr const char* kGiocatoreSud = "GiocatoreSUD";
 inline constexpr const char* kRosso = "Rosso";
 inline constexpr const char* kBlu = "Blu";
 
-}  // namespace Tags
-
-}  // namespace brenvale
+}  // namespace brenvale::Tags

@@ -56,7 +56,7 @@ void arrow(Node& node, Giocatore side, Ref<ArcoArchery> owner) {
     const Ref<FrecciaArchery> freccia = node.add<FrecciaArchery>();
     freccia->distanza = kFlight;
     freccia->curvaSparo = flightCurve();
-    freccia->owner = std::move(owner);
+    freccia->owner = owner;
     freccia->giocatore = side;
     popping(node, {.secondsIn = 0.15F, .onEnable = true});
 }

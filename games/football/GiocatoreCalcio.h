@@ -56,7 +56,7 @@ public:
     /// A keeper's strip of its goal line.
     Box areaPortiere;
 
-    void Corri(Vec2 direzione);
+    void Corri(Vec2 verso);
     void Fermati() { isRunning = false; }
     /// Back to the kick-off place, facing the other end; the body keeps its velocity.
     void Resetta();

@@ -34,7 +34,8 @@ class FootballBot final : public Bot {
         float sinceWobble = kWobbleSeconds;
         float wobble = 0;
         while (true) {
-            if ((sinceWobble += Time::delta()) >= kWobbleSeconds) {
+            sinceWobble += Time::delta();
+            if (sinceWobble >= kWobbleSeconds) {
                 sinceWobble = 0;
                 wobble = random().range(-kWobble, kWobble);
             }
