@@ -4,7 +4,9 @@
 
 namespace brenvale::sample_game {
 
-/// What is only there to be looked at. In scenery.cpp.
-void scenery(Node& root);
+class ControllerSampleGame;
+
+/// What is only there to be looked at: the ground, and a crowd that cheers its side. In scenery.cpp.
+void scenery(Node& root, ControllerSampleGame& match);
 
 }  // namespace brenvale::sample_game

@@ -45,7 +45,7 @@ void tree(Node& root) {
     match->suonoFallo = sound::foul;
 
     camera2D(root, kField, Palette::kLeaf);
-    scenery(root);
+    scenery(root, *match);
     match->lampada = lamp(root);
     controls(root, match, Giocatore::ROSSO);
     match->controlliGiocatoreCPU = controls(root, match, Giocatore::BLU);
