@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/match/Giocatore.h"
+#include "engine/physics2d/Contact2D.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace brenvale::beach_volley {
+
+class ControllerCrabbyVolley;
+
+/// The ball: it spins as it flies, casts its shadow on the sand, and tells the controller when a crab meets
+/// it low enough to hit.
+class PallaVolley : public Component {
+public:
+    Ref<Node> ombraPalla;
+    /// A height, as a negative z: at it the shadow comes nearest the middle of the beach. A deeper one
+    /// keeps the shadow nearer the ball.
+    float altezzaMassimaPalla = -3;
+    /// Added to the shadow's place, in world units.
+    Vec3 offsetOmbraDaApplicare;
+    Ref<ControllerCrabbyVolley> controller;
+    /// Degrees of spin for each world unit that the ball moves, a second; more spins it faster.
+    float velocitaRotazione = 1;
+    Ref<TrailRenderer> scia;
+
+    Vec3 deltaPosizione;
+    Vec3 oldPosition;
+    Giocatore ultimoGiocatoreCheHaColpito = Giocatore::ROSSO;
+    /// No crab has hit it since the last serve.
+    bool vergine = true;
+
+    void PulisciScia() const;
+
+    void onFrame() override;
+    void onTriggerStay2D(const Contact2D& contact) override;
+
+private:
+    void PosizionaOmbra() const;
+};
+
+}  // namespace brenvale::beach_volley

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "games/beach-volley/ControllerCrabbyVolley.h"
+
+namespace brenvale::beach_volley {
+
+// The parts of the tree.
+
+void scenery(Node& root);
+/// The umbrella and the palms that stand on the beach until play opens.
+void decorations(Node& root, ControllerCrabbyVolley& match);
+void wave(Node& root, ControllerCrabbyVolley& match);
+void ball(Node& root, ControllerCrabbyVolley& match);
+Ref<Granchio> crab(Node& root, ControllerCrabbyVolley& match, Giocatore side);
+
+}  // namespace brenvale::beach_volley
