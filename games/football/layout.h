@@ -15,12 +15,14 @@ inline constexpr float kHalfGoal = 4.1F;
 /// How far the net reaches behind the goal line.
 inline constexpr float kGoalDepth = 2.2F;
 inline constexpr float kCornerRadius = 2.2F;
-inline constexpr float kBallRadius = 0.55F;
-inline constexpr float kPlayerRadius = 0.8F;
+inline constexpr float kBallRadius = 0.62F;
+inline constexpr float kPlayerRadius = 1;
+/// The pictures of a player are drawn for a radius of 0.8.
+inline constexpr float kPlayerScale = kPlayerRadius / 0.8F;
 /// A kick's reach, from a player's middle.
-inline constexpr float kKickRadius = 1.15F;
+inline constexpr float kKickRadius = 1.4F;
 /// Where a shoulder meets another.
-inline constexpr float kShoulderRadius = 1;
+inline constexpr float kShoulderRadius = 1.2F;
 
 /// The ball scores in a net tagged so, and bounces off boards and posts tagged so.
 inline constexpr const char* kGoalTag = Tags::kPorta;

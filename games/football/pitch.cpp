@@ -1,3 +1,4 @@
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/walls.h"
@@ -29,25 +30,37 @@ std::vector<Vec2> boards() {
     return points;
 }
 
-void goal(Node& root, Giocatore side) {
+Ref<Node> goal(Node& root, Giocatore side) {
     const float depth = kGoalDepth - kOverTheLine;
     Node& net =
         root.child("Goal").at(forSide(side, {0, -kHalfPitch.y - kOverTheLine - depth / 2})).tagged(kGoalTag);
     net.add<BoxCollider2D>(Vec2{2 * kHalfGoal, depth})->setTrigger();
-    picture(root, art::goal, Order::kAbove, forSide(side, {0, -kHalfPitch.y}))
+    return picture(root, art::goal, Order::kAbove, forSide(side, {0, -kHalfPitch.y}))
         ->node()
         .turned(uprightFor(side));
 }
 
+/// A flag in each of the side's corners, which flutters.
+void corner(Node& root, Giocatore side) {
+    constexpr Vec2 kInset{0.75F, 0.75F};
+    for (const float hand : {-1.F, 1.F}) {
+        const Vec2 place = forSide(side, scale(kHalfPitch - kInset, {hand, -1}));
+        Node& pole = root.child("Corner").at(place);
+        Node& flag = picture(pole, art::cornerFlag, Order::kPiece + 20)->node();
+        swing(flag, 12, 0.7F + 0.1F * hand);
+    }
+}
+
 }  // namespace
 
-void pitch(Node& root, ControllerCalcio& /*match*/) {
+std::array<Ref<Node>, 2> pitch(Node& root) {
     Node& node = picture(root, art::pitch, Order::kGround)->node();
     node.child("Boards")
         .tagged(kWallTag)
         .add<EdgeCollider2D>(boards(), EdgeCollider2D::Ends::Loop)
         ->setMaterial({.friction = 0, .bounce = kBoardsBounce});
-    for (const Giocatore side : kSides) goal(node, side);
+    for (const Giocatore side : kSides) corner(node, side);
+    return {goal(node, Giocatore::ROSSO), goal(node, Giocatore::BLU)};
 }
 
 }  // namespace brenvale::football

@@ -45,16 +45,17 @@ struct Rig {
     Node& rightShoe;
 };
 
-Rig dress(GiocatoreCalcio& player) {
-    Node& body = player.node().child("Body").turned(uprightFor(player.giocatore));
+Rig dress(GiocatoreCalcio& player, std::size_t number) {
+    Node& body = player.node().child("Body").turned(uprightFor(player.giocatore)).scaled(kPlayerScale);
     body.add<SortingGroup>(Order::kPiece);
     player.mesh = body;
-    player.scarpaSX = picture(body, art::boot, 0, {-0.32F, 0.2F});
-    player.scarpaDX = picture(body, art::boot, 0, {0.32F, 0.2F});
+    player.scarpaSX = picture(body, art::boot, 0, {-0.32F, 0.3F});
+    player.scarpaDX = picture(body, art::boot, 0, {0.32F, 0.3F});
     player.scarpaDX->setFlipX(true);
     player.maglietta = picture(body, art::shirt, 1);
     picture(player.maglietta->node(), player.IsPortiere() ? art::gloves : art::hands, 2);
-    Node& head = picture(body, art::head, 3, {0, 0.05F})->node();
+    const std::array hair{art::headBrown, art::headGinger, art::headBlack};
+    Node& head = picture(body, hair.at(number % hair.size()), 3, {0, 0.05F})->node();
     player.coloreRosso = Palette::kRed;
     player.coloreBlu = Palette::kBlue;
     player.CambiaMagliette();
@@ -63,8 +64,8 @@ Rig dress(GiocatoreCalcio& player) {
 
 void animate(GiocatoreCalcio& player, const Rig& rig) {
     constexpr float kHalf = kStride / 2;
-    constexpr Vec3 kAhead{0, 0.42F};
-    constexpr Vec3 kBehind{0, -0.42F};
+    constexpr Vec3 kAhead{0, 0.36F};
+    constexpr Vec3 kBehind{0, -0.36F};
     player.animazioneIdle = Clip("Idle", 1.6F)
                                 .looping()
                                 .squash(rig.shirt, {{0, {1, 1}}, {0.8F, {1.04F, 0.97F}}, {1.6F, {1, 1}}})
@@ -100,7 +101,7 @@ void physique(GiocatoreCalcio& player) {
         .ignoreLayers(~LayerMask(kShoulderLayer));
 }
 
-Ref<GiocatoreCalcio> player(Node& parent, SquadraCalcio& squad, const Place& place) {
+Ref<GiocatoreCalcio> player(Node& parent, SquadraCalcio& squad, const Place& place, std::size_t number) {
     Node& node = parent.child("Player")
                      .at(forSide(squad.giocatore, place.start))
                      .tagged(kPlayerTag)
@@ -111,7 +112,7 @@ Ref<GiocatoreCalcio> player(Node& parent, SquadraCalcio& squad, const Place& pla
     player->squadra = squad;
     roundShadow(node, kPlayerRadius, 0.22F);
     physique(*player);
-    animate(*player, dress(*player));
+    animate(*player, dress(*player, number));
     return player;
 }
 
@@ -122,7 +123,10 @@ Ref<SquadraCalcio> squad(Node& root, ControllerCalcio& match, Giocatore side, Jo
     const Ref<SquadraCalcio> squad = node.add<SquadraCalcio>();
     squad->controller = match;
     squad->giocatore = side;
-    for (const Place& place : kLineUp) squad->giocatoriSquadra.push_back(player(node, *squad, place));
+    for (const Place& place : kLineUp) {
+        const std::size_t number = squad->giocatoriSquadra.size() + (IsRosso(side) ? 0 : 1);
+        squad->giocatoriSquadra.push_back(player(node, *squad, place, number));
+    }
     squad->modificatoriGiocatori = {1, 1, 1};
     stick.eventoOnKeep.bind(squad, &SquadraCalcio::JoystickOnKeep);
     stick.eventoOnRelease.bind(squad, &SquadraCalcio::JoystickOnRelease);

@@ -3,6 +3,7 @@
 #include "app/content/kit/screenJoystick.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
+#include "games/football/ClockLook.h"
 #include "games/football/Content.h"
 #include "games/football/SquadraCalcio.h"
 #include "games/football/entry.h"
@@ -15,15 +16,15 @@ namespace {
 /// Seconds of play; more makes a longer match.
 constexpr int kMatchSeconds = 60;
 /// Where the clock stands until the last seconds, in world units from the centre spot.
-constexpr Vec3 kClockPlace{5.9F, 0};
-/// World units to a unit of the clock's font size.
-constexpr float kClockScale = 0.1F;
-constexpr float kClockFontSize = 30;
+constexpr Vec3 kClockPlace{6.6F, 0};
+/// "GOLDEN GOAL" is set at 25.
+constexpr float kClockFontSize = 28;
 
 void clock(Node& root, ControllerCalcio& match) {
-    Node& node = root.child("Clock").at(kClockPlace).scaled(kClockScale);
+    Node& node = root.child("Clock").at(kClockPlace);
     match.scrittaSecondi = node.add<WorldText>(std::to_string(kMatchSeconds), kClockFontSize);
-    match.scrittaSecondi->setColor(Palette::kCream).setOutline(3).setOrder(Order::kAbove + 10);
+    match.scrittaSecondi->setColor(Palette::kCream).setOutline(2.4F).setOrder(Order::kAbove + 10);
+    node.add<ClockLook>()->clock = match.scrittaSecondi;
 }
 
 }  // namespace
@@ -36,9 +37,9 @@ void tree(Node& root) {
     match.suonoTriploFischio = sound::finalWhistle;
 
     camera2D(root, kField, Palette::kLeaf);
-    scenery(root);
-    pitch(root, match);
+    const std::array<Ref<Node>, 2> nets = pitch(root);
     match.palla = ball(root, match);
+    scenery(root, match, *match.palla);
     for (const Giocatore side : kSides) {
         // The stick comes first, so that the players answer it in the same frame.
         const Ref<JoystickMobile> stick = screenJoystick(root, side);
@@ -46,6 +47,7 @@ void tree(Node& root) {
         if (IsBlu(side)) match.controlliGiocatoreCPU = stick->node();
     }
     clock(root, match);
+    celebrations(root, match, nets);
 }
 
 }  // namespace brenvale::football

@@ -7,6 +7,7 @@
 #include "games/football/GiocatoreCalcio.h"
 #include "games/football/PalloneCalcio.h"
 #include "games/football/entry.h"
+#include "games/football/layout.h"
 #include "tests/match/MatchTest.h"
 #include "tests/support/WorldTest.h"
 
@@ -212,8 +213,9 @@ TEST_F(Football, AKickSendsTheBallAtTheGoalThatTheKickerAttacks) {
         squad(Inverso(side)).node().setActive(false);
         const GiocatoreCalcio& kicker = player(side, Ruolo::Attaccante);
         const Vec2 foot = kicker.myRigid->position();
-        // Beside the player and behind it, where the kick reaches but the body does not.
-        roll(foot + Vec2{1.5F, -0.4F * (IsRosso(side) ? 1.F : -1.F)}, {});
+        // Beside the player and a little behind it, where the kick reaches but the body does not.
+        const float reach = kBallRadius + (kPlayerRadius + kKickRadius) / 2;
+        roll(foot + rotated(Vec2{reach, 0}, IsRosso(side) ? -10.F : 10.F), {});
         run().step();
         run().step();
         const Vec2 aim = Vec2{0, IsRosso(side) ? 18.F : -18.F} - foot;
@@ -244,8 +246,9 @@ TEST_F(Football, ShouldersThatMeetBounceApart) {
     start(entry());
     GiocatoreCalcio& red = player(Giocatore::ROSSO, Ruolo::Attaccante);
     GiocatoreCalcio& blue = player(Giocatore::BLU, Ruolo::Attaccante);
+    // Near enough for the shoulders to meet, but not the bodies.
     red.node().setPosition({-6, 6});
-    blue.node().setPosition({-4.2F, 6});
+    blue.node().setPosition({-6 + kPlayerRadius + kShoulderRadius, 6});
     run().step();
     EXPECT_LT(red.myRigid->velocity().x, -5);
     EXPECT_GT(blue.myRigid->velocity().x, 5);

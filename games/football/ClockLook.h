@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/WorldText.h"
+
+namespace brenvale::football {
+
+/// Keeps the clock small by the touchline, and big on the centre spot once the rules put it there, with a
+/// beat at every tick.
+class ClockLook : public Component {
+public:
+    Ref<WorldText> clock;
+    /// Node scales: world units to a unit of the font size.
+    float smallScale = 0.07F;
+    float bigScale = 0.13F;
+
+    void onLateFrame() override;
+
+private:
+    std::string shown_;
+    float sinceTick_ = 1;
+    float scale_ = 0;
+};
+
+}  // namespace brenvale::football
