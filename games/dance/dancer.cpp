@@ -38,7 +38,7 @@ struct Bend {
     float lower;
 };
 
-struct Pose {
+struct Step {
     /// How far the hips swing to the right, in world units. The chest and the head lean to match.
     float sway;
     Bend leftArm;
@@ -53,7 +53,7 @@ constexpr Bend kLow{35, 40};
 constexpr Bend kLoose{16, -8};
 
 /// One pose a beat.
-constexpr auto kRoutine = std::to_array<Pose>({
+constexpr auto kRoutine = std::to_array<Step>({
     {-0.3F, kOnHip, kSky},
     {0.3F, kOnHip, kDown},
     {-0.3F, kOnHip, kSky},
@@ -71,7 +71,7 @@ constexpr auto kRoutine = std::to_array<Pose>({
     {-0.15F, kSky, kSky},
     {0.15F, kOnHip, kOnHip},
 });
-constexpr auto kWaiting = std::to_array<Pose>({{-0.1F, kOnHip, kLoose}, {0.1F, kOnHip, kLoose}});
+constexpr auto kWaiting = std::to_array<Step>({{-0.1F, kOnHip, kLoose}, {0.1F, kOnHip, kLoose}});
 
 Node& cloth(GiocatoreDiscoDance& dancer, Node& parent, Sprite sprite, int order, Vec2 joint,
             bool mirrored = false) {
@@ -114,11 +114,11 @@ Rig rig(GiocatoreDiscoDance& dancer) {
 
 /// Keys that land on each pose in turn, hold it for a moment and come back to the first.
 template <class Read>
-Clip::Keys<float> eachBeat(std::span<const Pose> poses, Read read) {
+Clip::Keys<float> eachBeat(std::span<const Step> poses, Read read) {
     constexpr float kHold = 0.3F * kBeat;
     Clip::Keys<float> keys;
     float time = 0;
-    for (const Pose& pose : poses) {
+    for (const Step& pose : poses) {
         keys.push_back({time, read(pose)});
         keys.push_back({time + kHold, read(pose)});
         time += kBeat;
@@ -128,10 +128,10 @@ Clip::Keys<float> eachBeat(std::span<const Pose> poses, Read read) {
 }
 
 /// The hips dip on each beat and rise between two.
-Clip::Keys<Vec3> bounce(std::span<const Pose> poses, float height) {
+Clip::Keys<Vec3> bounce(std::span<const Step> poses, float height) {
     Clip::Keys<Vec3> keys;
     float time = 0;
-    for (const Pose& pose : poses) {
+    for (const Step& pose : poses) {
         keys.push_back({time, {pose.sway, -height}});
         keys.push_back({time + kBeat / 2, {pose.sway / 2, height}});
         time += kBeat;
@@ -140,20 +140,20 @@ Clip::Keys<Vec3> bounce(std::span<const Pose> poses, float height) {
     return keys;
 }
 
-Clip moves(const Rig& rig, std::string name, std::span<const Pose> poses, float hop) {
+Clip moves(const Rig& rig, std::string name, std::span<const Step> poses, float hop) {
     Clip clip(std::move(name), kBeat * static_cast<float>(poses.size()));
     const auto turn = [&](Node& joint, auto read) { clip.turn(joint, eachBeat(poses, read)); };
-    turn(rig.torso, [](const Pose& pose) { return 36 * pose.sway; });
-    turn(rig.head, [](const Pose& pose) { return -60 * pose.sway; });
-    turn(rig.leftArm.upper, [](const Pose& pose) { return -pose.leftArm.upper; });
-    turn(rig.leftArm.lower, [](const Pose& pose) { return -pose.leftArm.lower; });
-    turn(rig.rightArm.upper, [](const Pose& pose) { return pose.rightArm.upper; });
-    turn(rig.rightArm.lower, [](const Pose& pose) { return pose.rightArm.lower; });
+    turn(rig.torso, [](const Step& pose) { return 36 * pose.sway; });
+    turn(rig.head, [](const Step& pose) { return -60 * pose.sway; });
+    turn(rig.leftArm.upper, [](const Step& pose) { return -pose.leftArm.upper; });
+    turn(rig.leftArm.lower, [](const Step& pose) { return -pose.leftArm.lower; });
+    turn(rig.rightArm.upper, [](const Step& pose) { return pose.rightArm.upper; });
+    turn(rig.rightArm.lower, [](const Step& pose) { return pose.rightArm.lower; });
     // The knee bends on the side that the hips swing to.
-    turn(rig.leftLeg.upper, [](const Pose& pose) { return -20 + 12 * pose.sway; });
-    turn(rig.leftLeg.lower, [](const Pose& pose) { return 19 - 62 * pose.sway; });
-    turn(rig.rightLeg.upper, [](const Pose& pose) { return 20 + 12 * pose.sway; });
-    turn(rig.rightLeg.lower, [](const Pose& pose) { return -19 - 62 * pose.sway; });
+    turn(rig.leftLeg.upper, [](const Step& pose) { return -20 + 12 * pose.sway; });
+    turn(rig.leftLeg.lower, [](const Step& pose) { return 19 - 62 * pose.sway; });
+    turn(rig.rightLeg.upper, [](const Step& pose) { return 20 + 12 * pose.sway; });
+    turn(rig.rightLeg.lower, [](const Step& pose) { return -19 - 62 * pose.sway; });
     const float blink = clip.length() / 2;
     return clip.looping()
         .move(rig.hips, bounce(poses, hop))
