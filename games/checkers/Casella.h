@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vec3.h"
+#include "engine/scene/Ref.h"
+
+namespace brenvale::checkers {
+
+class PezzoDama;
+
+/// Squares along a side of the board.
+inline constexpr int kLato = 8;
+
+/// x runs from left to right, and y from red's back rank to blue's.
+struct Coordinata {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const Coordinata&) const = default;
+    Coordinata operator+(Coordinata passo) const { return {x + passo.x, y + passo.y}; }
+    /// A square is one world unit wide, and the board's lower left corner is the origin.
+    Vec3 Centro() const { return {static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F, 0}; }
+};
+
+/// One square. The controller owns them all, so a pointer to one holds for the whole match.
+struct Casella {
+    Casella() = default;
+    Casella(int posX, int posY) : coordinate{posX, posY} {}
+
+    Coordinata coordinate;
+    Ref<PezzoDama> pezzoSopra;
+
+    bool IsLibera() const { return !pezzoSopra; }
+    bool IsOccupata() const { return !IsLibera(); }
+    bool IsRossa() const;
+    bool IsBlu() const;
+    Vec3 GetPosition() const { return coordinate.Centro(); }
+    void Svuota() { pezzoSopra = {}; }
+};
+
+using Caselle = std::vector<Casella*>;
+
+}  // namespace brenvale::checkers
