@@ -11,6 +11,8 @@ public:
     Ref<Node> ball;
     Ref<Node> picture;
     Ref<SpriteRenderer> shadow;
+    /// The picture's scale on the sand.
+    float restScale = 1;
     /// How much bigger the ball looks for each world unit of height.
     float growthPerUnit = 0.09F;
     /// How much smaller its shadow gets for each world unit of height, down to `smallestShadow`.

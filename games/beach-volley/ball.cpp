@@ -17,6 +17,8 @@ constexpr float kShadowDepth = -14;
 /// Degrees for each world unit moved, a second: about one turn for a flight across the court.
 constexpr float kSpin = 3000;
 constexpr Vec3 kShadowFall{0.12F, -0.25F};
+/// The ball is drawn larger than it touches, so that it reads at a glance.
+constexpr float kBallLook = 1.3F;
 constexpr Color kTrail = Color::hex(0xFFF6E5);
 
 }  // namespace
@@ -42,6 +44,7 @@ void ball(Node& root, ControllerCrabbyVolley& match) {
     look->ball = node;
     look->picture = picture(node, art::ball, Order::kAbove + 10)->node();
     look->shadow = shadow;
+    look->restScale = kBallLook;
 
     match.palla = node;
     match.scriptPalla = ball;

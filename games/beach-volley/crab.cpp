@@ -13,7 +13,7 @@ namespace brenvale::beach_volley {
 namespace {
 
 /// World units that the wanted place moves in a frame at full deflection; more makes both crabs quicker.
-constexpr float kStride = 0.5F;
+constexpr float kStride = 0.2F;
 /// Blue's computer may be slowed to a twentieth of its pace: it still has to walk, so a lean that small
 /// must move it.
 constexpr float kBluesThreshold = 0.04F;
@@ -22,7 +22,9 @@ constexpr float kArmSwing = 24;
 /// The arms' shoulders, from the crab's middle, for red, and how far ahead the claws reach from them.
 constexpr Vec2 kShoulder{0.62F, 0.1F};
 constexpr float kClawAhead = 0.55F;
-constexpr float kRunCycle = 0.24F;  // Seconds for one scuttle at the clip's own pace.
+constexpr float kRunCycle = 0.24F;
+/// The pictures are drawn a little larger than the claws' reach, which stays as it is.
+constexpr float kLookScale = 1.2F;  // Seconds for one scuttle at the clip's own pace.
 
 struct Rig {
     Node& body;
@@ -30,13 +32,13 @@ struct Rig {
     Node& shut;
 };
 
-Rig dress(Granchio& crab, Node& facing) {
+Rig dress(Granchio& crab, Node& look, Node& facing) {
     const Giocatore side = crab.giocatore;
     roundShadow(crab.node(), 1.5F, 0.25F);
     // The arms sit under the body, so that the shell covers the shoulders.
     for (const float hand : {-1.F, 1.F}) {
         const Vec2 shoulder{hand * kShoulder.x, kShoulder.y};
-        Node& arm = crab.node().child(hand < 0 ? "Left arm" : "Right arm").at(forSide(side, shoulder));
+        Node& arm = look.child(hand < 0 ? "Left arm" : "Right arm").at(forSide(side, shoulder));
         arm.turned(uprightFor(side));
         const Ref<SpriteRenderer> claw = picture(arm, art::claw, Order::kPiece, {hand * 0.1F, kClawAhead});
         claw->setFlipX(hand > 0);
@@ -104,9 +106,10 @@ Ref<Granchio> crab(Node& root, ControllerCrabbyVolley& match, Giocatore side) {
 
     // The body faces the net; the crab's own frame stays square to the world, so that its moves and its
     // lean are the world's.
-    Node& facing = node.child("Facing").turned(uprightFor(side));
+    Node& look = node.child("Look").scaled(kLookScale);
+    Node& facing = look.child("Facing").turned(uprightFor(side));
     swing(*crab, facing);
-    animate(*crab, dress(*crab, facing));
+    animate(*crab, dress(*crab, look, facing));
     return crab;
 }
 

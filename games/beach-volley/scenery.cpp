@@ -1,5 +1,7 @@
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "app/content/kit/loops.h"
+#include "app/content/kit/props.h"
+#include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "games/beach-volley/Content.h"
 #include "games/beach-volley/layout.h"
@@ -22,10 +24,52 @@ Ref<AncoraAiBordi> pinned(Node& root, Sprite sprite, float y, bool left, float i
     return anchor;
 }
 
+/// The sea's strip runs down the left of the widest screen, its froth just in sight on the narrowest.
+constexpr float kSeaMiddle = -12;
+constexpr float kSeaWidth = 5;
+
+void sea(Node& root) {
+    const Ref<SpriteRenderer> water = picture(root, art::sea, Order::kGround + 1, {kSeaMiddle, 0});
+    water->setTiled({kSeaWidth, widestView(kField).y + 4});
+    Node& node = water->node();
+    constexpr float kSwell = 4;  // Seconds a swell; more laps slower.
+    loop(node, Clip("Swell", kSwell).move(node, {{0, {}}, {kSwell / 2, {0.35F, 0.2F}}, {kSwell, {}}}));
+}
+
+/// Things left on the sand behind each end; blue's lie the other way round.
+void ends(Node& root) {
+    for (const Giocatore side : kSides) {
+        putProps(root, side, Order::kGround + 3,
+                 {{art::towel, {5.6F, -18.6F}, 84},
+                  {art::bucket, {-4.6F, -18}},
+                  {art::shell, {-1.2F, -17.4F}, 20, 0.9F},
+                  // Only tall screens show these.
+                  {art::castle, {2.4F, -22.2F}, -8},
+                  {art::flipflops, {-5.4F, -22.6F}, 15},
+                  {art::starfish, {8.4F, -23}, 25}});
+    }
+}
+
+/// And beside the court, on the dry side and, for wide screens, on the wet one.
+void sides(Node& root) {
+    putProps(root, Giocatore::ROSSO, Order::kGround + 3,
+             {{art::starfish, {9.9F, -11.5F}, 10},
+              {art::shell, {9.7F, 7.5F}, -30},
+              {art::shell, {10.2F, -5.5F}, 140, 0.8F},
+              {art::castle, {13, -10}, 6},
+              {art::flipflops, {13.2F, 12}, -20},
+              {art::bucket, {12.8F, 4.4F}},
+              {art::starfish, {-13.4F, 10}, -15},
+              {art::shell, {-13, -15}, 60}});
+}
+
 }  // namespace
 
 void scenery(Node& root) {
     backdrop(root, art::sand, kField);
+    sea(root);
+    ends(root);
+    sides(root);
     picture(root, art::lines, Order::kGround + 2)
         ->setSliced(kHalfCourt * 2 + Vec2{kLineWidth, kLineWidth} * 2);
     picture(root, art::net, Order::kAbove);
@@ -37,10 +81,16 @@ void decorations(Node& root, ControllerCrabbyVolley& match) {
 }
 
 void wave(Node& root, ControllerCrabbyVolley& match) {
-    // It washes in from the left, over the court, and draws back again.
+    // It washes in from the left, over the court, and draws back again: a froth that repeats down the
+    // screen, and plain water behind it.
     constexpr float kReach = 12;
+    constexpr float kFrothWidth = 2.5F;
+    constexpr float kWaterWidth = 30;
+    const float height = widestView(kField).y + 4;
     Node& node = root.child("Wave").at({-kField.x / 2 - 1 + kReach, 0});
-    picture(node, art::wave, Order::kAbove + 30);
+    picture(node, art::waveEdge, Order::kAbove + 30, {-kFrothWidth / 2, 0})->setTiled({kFrothWidth, height});
+    picture(node, art::water, Order::kAbove + 30, {-kFrothWidth - kWaterWidth / 2 + 0.3F, 0})
+        ->setSliced({kWaterWidth, height});
     Transizione& wash = *node.add<Transizione>();
     wash.timeIndipendent = false;
     wash.animazioneEntrata.MOVIMENTO = wash.animazioneUscita.MOVIMENTO = true;

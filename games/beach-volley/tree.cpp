@@ -14,6 +14,8 @@ namespace {
 
 /// Points that win; more makes a longer match.
 constexpr int kWinningScore = 7;
+/// World units that a frame of full steering bends a fresh shot; more lets a hitter place it further.
+constexpr float kSteering = 0.27F;
 
 /// Quick off the claw and gentle at the end, so that the ball drifts down onto the sand for a moment that
 /// a crab can catch.
@@ -61,6 +63,7 @@ void tree(Node& root) {
     ControllerCrabbyVolley& match = *root.add<ControllerCrabbyVolley>();
     match.punteggioPerVincere = kWinningScore;
     match.curvaAnimazioneTraiettoria = flightEase();
+    match.potenzaEffetto = kSteering;
     match.suonoRimbalzo = anyOf(sound::bump);
     match.suonoFallo = sound::sand;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VelmoFramework/Scripts/tween/VelmoTween.h"
 #include "games/beach-volley/ControllerCrabbyVolley.h"
 #include "games/beach-volley/Granchio.h"
 #include "games/beach-volley/PallaVolley.h"
@@ -12,9 +13,12 @@ namespace brenvale::beach_volley {
 namespace {
 
 /// World units from the middle of the court that the bot waits at, as red sees it.
-constexpr Vec2 kHome{0, -8.5F};
+constexpr Vec2 kHome{0, -9};
 /// How far ahead of the crab the finger leads while it bends a shot.
 constexpr float kLead = 3;
+/// World units by which the bot misjudges where a shot will land at first; it sees better as the ball
+/// comes down.
+constexpr float kMisjudgement = 3;
 
 /// Gets under every ball that comes over, walks up to serve, and bends its own shots away from the other
 /// crab. It thinks as red would, with its own court at the bottom.
@@ -23,6 +27,9 @@ class VolleyBot final : public Bot {
         Vec2 ball;
         Vec2 landing;
         Vec2 rival;
+        /// How much of its flight the ball has left, from 1 down to 0.
+        float flightLeft = 0;
+        int hits = 0;
         bool fresh = false;
         bool mineLast = false;
     };
@@ -31,10 +38,10 @@ class VolleyBot final : public Bot {
         co_await pressAt(toScreen(kHome));
         while (true) {
             const Beach beach = watch();
-            if (beach.fresh && beach.ball.y < 0) {
-                finger().moveTo(toScreen(beach.ball));
-            } else if (beach.fresh || !beach.mineLast) {
-                finger().moveTo(toScreen(beach.landing));
+            if (beach.fresh) {
+                finger().moveTo(toScreen(beach.ball.y < 0 ? beach.ball : kHome));
+            } else if (!beach.mineLast) {
+                finger().moveTo(toScreen(guess(beach)));
             } else {
                 co_await bend(beach);
             }
@@ -47,7 +54,7 @@ class VolleyBot final : public Bot {
         const float away = beach.landing.x > beach.rival.x ? 1.F : -1.F;
         const float bold = random().range(0.4F, 1.F);
         const Vec2 push{away * bold, random().range(-0.5F, 0.8F)};
-        for (float time = random().range(0.2F, 0.45F); time > 0 && watch().mineLast; time -= Time::delta()) {
+        for (float time = random().range(0.15F, 0.55F); time > 0 && watch().mineLast; time -= Time::delta()) {
             finger().moveTo(toScreen(crab() + push.normalized() * kLead));
             co_await nextFrame();
         }
@@ -57,6 +64,15 @@ class VolleyBot final : public Bot {
         }
     }
 
+    /// Where the shot seems to be going, which is clearer the lower it gets.
+    Vec2 guess(const Beach& beach) {
+        if (beach.hits != hitsJudged_) {
+            hitsJudged_ = beach.hits;
+            misjudgement_ = random().insideUnitCircle() * kMisjudgement;
+        }
+        return beach.landing + misjudgement_ * beach.flightLeft;
+    }
+
     Beach watch() {
         const ControllerCrabbyVolley& match = game<ControllerCrabbyVolley>();
         const PallaVolley& ball = *match.scriptPalla;
@@ -64,6 +80,10 @@ class VolleyBot final : public Bot {
         Beach present{.ball = asRed(match.palla->position().xy()),
                       .landing = asRed(match.posizioneArrivo->position().xy()),
                       .rival = asRed(rival.node().position().xy()),
+                      .flightLeft = VelmoTween::IsTweening(match.tweenTraiettoria)
+                                        ? 1 - match.tweenTraiettoria->GetPercentualeProgresso()
+                                        : 0,
+                      .hits = match.rimbalzi,
                       .fresh = ball.vergine,
                       .mineLast = ball.ultimoGiocatoreCheHaColpito == side() && !ball.vergine};
         return sight_.see(present);
@@ -80,6 +100,8 @@ class VolleyBot final : public Bot {
     Vec2 toScreen(Vec2 point) const { return onScreen(Vec2{point.x, std::min(point.y, -0.8F)} * ahead()); }
 
     Sight<Beach> sight_;
+    int hitsJudged_ = 0;
+    Vec2 misjudgement_;
 };
 
 }  // namespace
