@@ -16,7 +16,10 @@ namespace {
 
 constexpr float kFlightSeconds = 0.95F;
 constexpr float kBounceSeconds = 0.3F;
+/// World units that a saved ball springs back.
 constexpr float kBounceDistance = 5;
+/// World units from the ball to its shadow while it lies on the grass.
+constexpr float kShadowOffset = 0.3F;
 /// The most that the ball grows at the top of its flight, as a share of its size.
 constexpr float kTopGrowth = 0.6F;
 
@@ -41,7 +44,11 @@ void ball(Node& root, ControllerRigori& match) {
 
     Node& ball = root.child("Ball").at(kSpot);
     // Weightless and held in place, so that it meets the keeper but goes only where its tweens take it.
-    ball.add<Body2D>()->setGravityScale(0).lockPosition(true, true).lockRotation().setCanSleep(false);
+    ball.add<Body2D>()
+        ->setGravityScale(0)
+        .lockPosition(/*x=*/true, /*y=*/true)
+        .lockRotation()
+        .setCanSleep(false);
     ball.add<CircleCollider2D>(kBallRadius);
     picture(ball, art::ball, Order::kAbove);
 
@@ -49,7 +56,7 @@ void ball(Node& root, ControllerRigori& match) {
     palla->controllerLivello = match;
     palla->potenzaRimbalzo = kBounceDistance;
     palla->velocitaRimbalzo = kBounceSeconds;
-    palla->offsetOmbra = 0.3F;
+    palla->offsetOmbra = kShadowOffset;
     palla->curvaAnimazioneRimbalzo = CurvaAnimazione::Logaritmica();
     palla->ombra = shadow;
     palla->trailRenderer = ball.add<TrailRenderer>();

@@ -17,6 +17,7 @@ namespace {
 constexpr int kBoutsToWin = 3;
 /// Per second. Enough to stop a shove well within the pause between bouts, which keeps the velocity.
 constexpr float kWrestlerDrag = 5;
+/// The impulse of one tap, in mass times world units a second.
 constexpr float kShove = 3.2F;
 constexpr float kSwingSeconds = 0.09F;
 

@@ -156,13 +156,17 @@ TEST_F(Penalties, TheComputerShootsOneToFiveSecondsIntoItsTurnAndThePersonMayKee
     EXPECT_TRUE(within(4.2, [] { return match().pallaLanciata; }));
 }
 
-TEST_F(Penalties, TheComputerShootsWideWhenItsDrawIsAboveItsStrength) {
+TEST_F(Penalties, TheComputerShootsWideWhenItsDrawIsAboveItsStrengthAndAtTheGoalOtherwise) {
     start(entry(), Difficolta::Easy);
     ControllerRigori& m = match();
-    m.ImpostaDifficolta(0);
-    for (int shot = 0; shot < 20; ++shot) {
-        const Ref<Node> target = m.BersaglioCPU();
-        EXPECT_TRUE(target == m.traiettoriaTiroDestraFuori || target == m.traiettoriaTiroSinistraFuori);
+    for (const float strength : {0.F, 1.F}) {
+        m.ImpostaDifficolta(strength);
+        for (int shot = 0; shot < 20; ++shot) {
+            const Ref<Node> target = m.BersaglioCPU();
+            const bool wide =
+                target == m.traiettoriaTiroDestraFuori || target == m.traiettoriaTiroSinistraFuori;
+            EXPECT_EQ(wide, strength == 0) << target->name() << " at strength " << strength;
+        }
     }
 }
 
