@@ -15,7 +15,9 @@ inline constexpr int kRow = 3;
 
 /// The middle of cell `index`, numbered row by row from the top left as red sees the board.
 constexpr Vec2 cellCentre(int index) {
-    return {static_cast<float>(index % kRow - 1) * kCell, static_cast<float>(1 - index / kRow) * kCell};
+    const int column = index % kRow;
+    const int row = index / kRow;
+    return {static_cast<float>(column - 1) * kCell, static_cast<float>(1 - row) * kCell};
 }
 
 }  // namespace brenvale::tic_tac_toe

@@ -1,5 +1,6 @@
 #include "tools/driver/bots/Bot.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -12,10 +13,11 @@ namespace {
 using TipoTris = ControllerTris::TipoTris;
 
 /// How often it sees a line that it can finish, and one that it must block.
-constexpr float kSeesItsWin = 0.9F;
-constexpr float kSeesAThreat = 0.75F;
-/// Real seconds over a move.
-constexpr Vec2 kPondering{0.6F, 1.6F};
+constexpr float kSeesItsWin = 0.97F;
+constexpr float kSeesAThreat = 0.92F;
+/// Real seconds over a move, and more for each cell that is still empty: an open board takes longer to read.
+constexpr Vec2 kPondering{1, 2};
+constexpr float kPonderingPerEmptyCell = 0.3F;
 /// Its taste for the middle and the corners, over the edges, when nothing presses.
 constexpr std::array<float, ControllerTris::kNumeroCelle> kLiking{2, 1, 2, 1, 3, 1, 2, 1, 2};
 
@@ -25,7 +27,8 @@ class TicTacToeBot final : public Bot {
     Routine play() override {
         while (true) {
             co_await until([this] { return isMyTurn(); });
-            co_await realSeconds(random().range(kPondering.x, kPondering.y));
+            co_await realSeconds(random().range(kPondering.x, kPondering.y) +
+                                 kPonderingPerEmptyCell * static_cast<float>(emptyCells()));
             if (!isMyTurn()) continue;
             co_await tap(onScreen(Vec3{cellCentre(choose()), 0}));
             co_await until([this] { return !isMyTurn(); });
@@ -35,6 +38,11 @@ class TicTacToeBot final : public Bot {
     bool isMyTurn() const {
         const ControllerTris& tris = match();
         return tris.canTap && !tris.vinto && tris.turno == side();
+    }
+
+    static int emptyCells() {
+        return static_cast<int>(std::ranges::count_if(
+            match().griglia, [](const auto& cell) { return cell.contenuto == TipoTris::VUOTO; }));
     }
 
     int choose() {

@@ -195,11 +195,15 @@ TEST_F(Tris, TheComputerWinsFirstThenBlocksTheFirstThreatInLineOrder) {
 TEST_F(Tris, AtEachLevelTheComputerPlaysByTheRulesInItsShareOfTurns) {
     struct Case {
         Difficolta level;
+        Vec2 range;
         double byTheRules;
     };
     constexpr int kTurns = 400;
-    for (const Case& test : {Case{Difficolta::Easy, 0.25}, Case{Difficolta::Hard, 0.875}}) {
+    // The match base's own ranges.
+    for (const Case& test :
+         {Case{Difficolta::Easy, {0.1F, 0.4F}, 0.25}, Case{Difficolta::Hard, {0.75F, 1}, 0.875}}) {
         start(entry(), test.level);
+        match().intervalloDifficoltaEasy = match().intervalloDifficoltaHard = test.range;
         int blocked = 0;
         for (int turn = 0; turn < kTurns; ++turn) {
             setGrid("XX.......");
