@@ -19,7 +19,8 @@ public:
     /// Added to the shadow's place, in world units.
     Vec3 offsetOmbraDaApplicare;
     Ref<ControllerCrabbyVolley> controller;
-    /// Degrees of spin for each world unit that the ball moves, a second; more spins it faster.
+    /// The spin in a frame, in degrees, is this times the frame's move in world units times the frame's
+    /// length in seconds; more spins it faster.
     float velocitaRotazione = 1;
     Ref<TrailRenderer> scia;
 

@@ -7,6 +7,8 @@ namespace brenvale::beach_volley {
 // The parts of the tree.
 
 void scenery(Node& root);
+/// Gulls that cheer their side's points.
+void gulls(Node& root, ControllerCrabbyVolley& match);
 /// The umbrella and the palms that stand on the beach until play opens.
 void decorations(Node& root, ControllerCrabbyVolley& match);
 void wave(Node& root, ControllerCrabbyVolley& match);

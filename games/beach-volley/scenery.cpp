@@ -53,10 +53,9 @@ void ends(Node& root) {
 /// And beside the court, on the dry side and, for wide screens, on the wet one.
 void sides(Node& root) {
     putProps(root, Giocatore::ROSSO, Order::kGround + 3,
-             {{art::starfish, {9.9F, -11.5F}, 10},
+             {{art::starfish, {10, 12.5F}, 10},
               {art::shell, {9.7F, 7.5F}, -30},
-              {art::shell, {10.2F, -5.5F}, 140, 0.8F},
-              {art::castle, {13, -10}, 6},
+              {art::shell, {9.8F, -16.9F}, 140, 0.8F},
               {art::flipflops, {13.2F, 12}, -20},
               {art::bucket, {12.8F, 4.4F}},
               {art::starfish, {-13.4F, 10}, -15},

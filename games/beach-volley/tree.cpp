@@ -69,6 +69,7 @@ void tree(Node& root) {
 
     camera2D(root, kField, Palette::kSea);
     scenery(root);
+    gulls(root, match);
     courts(root, match);
     flightPath(root, match);
     match.granchioRosso = crab(root, match, Giocatore::ROSSO);
