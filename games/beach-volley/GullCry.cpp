@@ -7,14 +7,12 @@ namespace brenvale::beach_volley {
 namespace {
 
 constexpr float kVolume = 0.7F;
-constexpr float kPitchSpread = 0.08F;
 
 }  // namespace
 
 void GullCry::onFrame() {
     for (const Giocatore side : kSides) {
-        if (scores_.at(static_cast<std::size_t>(side)).hasScored(*match, side))
-            Play(cry, 1, kPitchSpread, kVolume);
+        if (scores_.at(static_cast<std::size_t>(side)).hasScored(*match, side)) Play(cry, 1, 0, kVolume);
     }
 }
 

@@ -62,6 +62,7 @@ void fingers(Node& root, ControllerCrabbyVolley& match) {
 void tree(Node& root) {
     ControllerCrabbyVolley& match = *root.add<ControllerCrabbyVolley>();
     match.punteggioPerVincere = kWinningScore;
+    match.intervalloDifficoltaHard = {0.9F, 1};
     match.curvaAnimazioneTraiettoria = flightEase();
     match.potenzaEffetto = kSteering;
     match.suonoRimbalzo = anyOf(sound::bump);
