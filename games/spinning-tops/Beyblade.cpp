@@ -108,7 +108,7 @@ void Beyblade::onCollisionBegin3D(const Contact3D& contact) {
         VFXManager::Instance()->Esplosione(TipoImpatto::Radiale, contact.point, Vec3::up(), Vec3::forward(),
                                            Color::black(), kClashBurstSize, kClashBurstOrder);
         Play(controller->suoniClang, 1, kClashRandomPitch, 1, kClashChannel, /*waitForComplete=*/true,
-             /*firstIdleChannel=*/true);
+             /*playOnEmptyChannel=*/true);
     }
     const Vec3 posizione = myRigidbody->position();
     const float spinta = std::clamp(altrui - propria, kMinClashFactor, kMaxClashFactor);

@@ -18,6 +18,8 @@ inline constexpr Vec3 kRedStart{0, 0, -1};
 /// Sorting orders of the pictures on the floor and above it.
 namespace Depth {
 inline constexpr int kFloor = -100;
+/// A falling top drops behind the rim.
+inline constexpr int kFallen = -50;
 inline constexpr int kToys = -60;
 inline constexpr int kArena = -40;
 inline constexpr int kArenaMarks = -38;

@@ -1,10 +1,12 @@
 #include "VelmoFramework/Scripts/tween/CurvaAnimazione.h"
 #include "app/content/Tags.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/screenJoystick.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "engine/physics3d/Body3D.h"
 #include "games/spinning-tops/Content.h"
+#include "games/spinning-tops/TopLook.h"
 #include "games/spinning-tops/layout.h"
 #include "games/spinning-tops/parts.h"
 
@@ -21,7 +23,7 @@ constexpr float kDrag = 0.8F;
 /// a fall rarer.
 constexpr float kPull = 4;
 /// World units per second; more lets a clash throw a top further.
-constexpr float kTopSpeed = 7;
+constexpr float kTopSpeed = 5.5F;
 /// Force per world unit between the middles in a clash; more makes every clash throw the tops apart harder.
 constexpr float kClash = 150;
 /// Of the speed at which the tops meet, the share with which they fly apart. Lively enough that even a weak
@@ -51,7 +53,7 @@ void physique(Beyblade& top) {
     top.potenzaCollisione = kClash;
 }
 
-void look(Beyblade& top) {
+void look(Node& root, Beyblade& top) {
     const Giocatore side = top.giocatore;
     Node& node = top.node();
     const Color trail = colorOf(side);
@@ -60,12 +62,30 @@ void look(Beyblade& top) {
         .setWidths(kTrailWidth, 0)
         .setColors(trail.withAlpha(kTrailAlpha), trail.withAlpha(0))
         .setOrder(Depth::kTrail);
-    floorPicture(node, art::topShadow, Depth::kTop - 1, kShadowOffset);
+    top.curvaCaduta = CurvaAnimazione::Logaritmica();
     top.spriteRotazione = node.child("Spin");
-    floorPicture(*top.spriteRotazione, bySide(side, art::topRed, art::topBlue), Depth::kTop);
     top.velocitaRotazione = kSpin;
-    floorPicture(node.child("Face").turned(Vec3{0, uprightFor(side), 0}), art::topFace, Depth::kTop + 1);
-    top.curvaCaduta = CurvaAnimazione::Esponenziale();
+
+    const Ref<TopLook> look = node.add<TopLook>();
+    look->top = top;
+    look->shadow = floorPicture(node, art::topShadow, Depth::kTop - 1, kShadowOffset)->node();
+    look->body.push_back(
+        floorPicture(*top.spriteRotazione, bySide(side, art::topRed, art::topBlue), Depth::kTop));
+    Node& face = node.child("Face").turned(Vec3{0, uprightFor(side), 0});
+    look->face = floorPicture(face, art::topFace, Depth::kTop + 1)->node();
+    look->dizzyFace = floorPicture(face, art::topDizzy, Depth::kTop + 1)->node();
+    look->dizzyFace->setActive(false);
+    look->fallenOrder = Depth::kFallen;
+    look->sparks = particles(root.child("Sparks").turned(kLyingFlat), Depth::kSparks,
+                             {.sprite = art::spark,
+                              .lifetime = {0.2F, 0.4F},
+                              .speed = {2.5F, 5},
+                              .size = {0.14F, 0.24F},
+                              .spin = {-400, 400},
+                              .drag = 5,
+                              .endScale = 0.3F});
+    look->suonoCaduta = sound::fall;
+    look->suonoRitorno = sound::comeback;
 }
 
 }  // namespace
@@ -81,7 +101,7 @@ Ref<Beyblade> top(Node& root, ControllerBeyBlade& match, Giocatore side) {
     top->controller = match;
     top->joystick = stick;
     physique(*top);
-    look(*top);
+    look(root, *top);
     return top;
 }
 

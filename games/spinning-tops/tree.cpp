@@ -10,7 +10,7 @@ namespace brenvale::spinning_tops {
 namespace {
 
 /// Falls; more makes a longer match.
-constexpr int kWinningScore = 7;
+constexpr int kWinningScore = 8;
 
 }  // namespace
 
@@ -18,6 +18,12 @@ void tree(Node& root) {
     ControllerBeyBlade& match = *root.add<ControllerBeyBlade>();
     match.punteggioPerVincere = kWinningScore;
     match.suoniClang = anyOf(sound::clang);
+    // The computer's chance in each physics step of accelerating at red. The game turns sharply about a
+    // third: above it the computer keeps up a pressure that few can stand. Even the weakest bounces a top
+    // that sits still out of the arena.
+    match.intervalloDifficoltaEasy = {0.1F, 0.28F};
+    match.intervalloDifficoltaMedium = {0.15F, 0.33F};
+    match.intervalloDifficoltaHard = {0.2F, 0.36F};
 
     cameraOverhead(root, kField, Palette::kWood);
     arena(root, match);

@@ -15,6 +15,11 @@ constexpr float kTouching = 2 * kTopRadius + 0.15F;
 /// run-up.
 constexpr float kLongestCharge = 2.5F;
 constexpr Vec2 kBackOff{0.3F, 0.6F};
+/// Seconds that it lets the stick go after a charge that struck nothing.
+constexpr Vec2 kPause{0.3F, 0.8F};
+/// Seconds ahead that it reckons where the tops are: its sight is kReactionTime late, and its thumb takes a
+/// little longer to turn the stick. Without that it steers at where things were, and goes round and round.
+constexpr float kLookAhead = 0.4F;
 /// Degrees off straight back at which it backs away, so as not to be chased down the same line.
 constexpr float kBackOffSlant = 50;
 
@@ -30,13 +35,21 @@ class SpinningTopsBot final : public Bot {
 
     Routine play() override {
         while (true) {
-            for (float left = kLongestCharge; left > 0 && !isTouching(); left -= Time::delta()) {
+            float left = kLongestCharge;
+            for (; left > 0 && !isTouching(); left -= Time::delta()) {
                 const ArenaView view = watch();
                 hold(view, view.rivalDown ? -view.own : view.rival - view.own);
                 co_await nextFrame();
             }
+            // Two tops that chase each other round the middle never meet: it lets the stick go for a moment
+            // and lets the middle take it out of the round.
+            for (float wait = left > 0 ? 0 : random().range(kPause.x, kPause.y); wait > 0;
+                 wait -= Time::delta()) {
+                hold(watch(), Vec2::zero());
+                co_await nextFrame();
+            }
             const float slant = random().value() < 0.5F ? kBackOffSlant : -kBackOffSlant;
-            for (float left = random().range(kBackOff.x, kBackOff.y); left > 0; left -= Time::delta()) {
+            for (float back = random().range(kBackOff.x, kBackOff.y); back > 0; back -= Time::delta()) {
                 const ArenaView view = watch();
                 hold(view, rotated(view.own - view.rival, slant));
                 co_await nextFrame();
@@ -54,8 +67,8 @@ class SpinningTopsBot final : public Bot {
         ArenaView seen =
             sight_.see({flat(own.node().position()), flat(own.myRigidbody->velocity()),
                         flat(rival.node().position()), flat(rival.myRigidbody->velocity()), rival.morto});
-        seen.own += seen.ownVelocity * kReactionTime;
-        seen.rival += seen.rivalVelocity * kReactionTime;
+        seen.own += seen.ownVelocity * kLookAhead;
+        seen.rival += seen.rivalVelocity * kLookAhead;
         return seen;
     }
 

@@ -80,8 +80,9 @@ TEST_F(SpinningTops, TheComputerWaitsOutTheCountdownAndASecondThenSteersAtRedBut
     EXPECT_FALSE(match().controlliGiocatoreCPU->isActive());
     EXPECT_EQ(blue().difficolta, 0) << "never steers before its first draw";
     wait(1.1);
-    EXPECT_GE(blue().difficolta, 0.75F);
-    EXPECT_LE(blue().difficolta, 1);
+    const Vec2 hard = match().intervalloDifficoltaHard;
+    EXPECT_GE(blue().difficolta, hard.x);
+    EXPECT_LE(blue().difficolta, hard.y);
 
     hold(red(), {0, 0, -1.2F});
     Body3D& body = hold(blue(), {0.9F, 0, 0});
@@ -163,6 +164,12 @@ TEST_F(SpinningTops, AFallThatReachesTheWinningScoreEndsTheMatchAndTheTopStaysDo
     wait(1.8);
     EXPECT_TRUE(red().morto);
     EXPECT_GT(red().node().position().length(), 2);
+}
+
+TEST_F(SpinningTops, EvenOnEasyTheComputerKnocksATopThatSitsInTheMiddleOutOfTheArena) {
+    start(entry(), Difficolta::Easy);
+    // Red's player does nothing, and the pull keeps red's top in the middle.
+    EXPECT_TRUE(within(60, [] { return match().punteggioBlu > 0; }));
 }
 
 }  // namespace
