@@ -17,8 +17,8 @@ inline constexpr float kBallRadius = 0.45F;
 inline constexpr float kNetGap = kClawReach + kBallRadius + 0.3F;
 /// Red's crab stands here at each serve; blue's mirrors it.
 inline constexpr Vec2 kCrabStart{0, -12};
-/// Where red serves from: clear of its crab's reach at the start, and on blue's mirrored spot on the
-/// straight walk from its start to the middle of the net.
+/// Where red serves from, clear of its crab's reach at the start. Blue's spot, mirrored, lies on its crab's
+/// straight walk from its start to the middle of the net, which is how the computer comes to serve.
 inline constexpr Vec2 kServeSpot{0, -6};
 /// The landing area of each court, and its middle, where every flight aims before it is steered.
 inline constexpr Vec2 kHalfLandingArea{7, 6};

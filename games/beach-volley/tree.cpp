@@ -62,6 +62,7 @@ void fingers(Node& root, ControllerCrabbyVolley& match) {
 void tree(Node& root) {
     ControllerCrabbyVolley& match = *root.add<ControllerCrabbyVolley>();
     match.punteggioPerVincere = kWinningScore;
+    // Only near full strength does the computer both reach a bent shot and spread its own beyond reach.
     match.intervalloDifficoltaHard = {0.9F, 1};
     match.curvaAnimazioneTraiettoria = flightEase();
     match.potenzaEffetto = kSteering;
