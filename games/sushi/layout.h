@@ -26,7 +26,7 @@ inline constexpr float kSpin = -6;
 
 /// The centre and radius of red's pinch circle, on the ring at the foot of the plate.
 inline constexpr Vec2 kPinch{0, -kRingRadius};
-inline constexpr float kPinchRadius = 0.8F;
+inline constexpr float kPinchRadius = 0.9F;
 /// Where the chopsticks' tips meet, a little outside the pinch spot, and how far apart they stand open.
 inline constexpr Vec2 kTips{0, -kRingRadius};
 inline constexpr float kTipsOpen = 1.5F;
@@ -37,8 +37,10 @@ inline constexpr float kChopstickLength = 4.6F;
 /// pinch circle, so that a flight has left the circle before the next pinch closes.
 inline constexpr Vec2 kMouth{0, -6.35F};
 
-/// Seconds by which the computer's cue leads its pinch: the time the chopsticks take to close.
-inline constexpr float kCueLeadSeconds = 0.1F;
+/// Seconds by which the computer's cue leads its pinch at full speed: the chopsticks' 0.1 s of closing, the
+/// frames on which that ends, and the physics step that notices the piece. Then the piece lies under the
+/// chopsticks when they shut at 60 frames a second, and is still within reach at 30 or at a set's fastest.
+inline constexpr float kCueLeadSeconds = 0.165F;
 
 /// A point on the ring, `degrees` anticlockwise from the plate's right.
 inline Vec2 onRing(float degrees, float radius = kRingRadius) {

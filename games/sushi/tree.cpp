@@ -11,7 +11,7 @@
 namespace brenvale::sushi {
 namespace {
 
-constexpr int kWinningScore = 15;
+constexpr int kWinningScore = 30;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void tree(Node& root) {
     const Ref<ControllerSushi> match = root.add<ControllerSushi>();
     match->punteggioPerVincere = kWinningScore;
     match->velocitaRotazione = kSpin;
-    match->sogliaErroreCPU = {.valoreEasy = 3, .valoreMedium = 4.5F, .valoreHard = 7};
+    match->sogliaErroreCPU = {.valoreEasy = 2.5F, .valoreMedium = 5, .valoreHard = 10};
     match->suoniErrore = anyOf(sound::miss);
     match->suoniPreso = anyOf(sound::pinched);
     match->suoniPresoOnigiri = {sound::riceBall};

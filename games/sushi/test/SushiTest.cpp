@@ -92,22 +92,24 @@ TEST_F(Sushi, AnEmptyPinchCostsTwoPointsButNeverGoesBelowNothingNorEndsTheMatch)
 }
 
 TEST_F(Sushi, TheLastPieceOfASetOrARiceBallPastTheWinningScoreWinsAtOnceWithoutARefill) {
+    // Below the winning score by: one, with an ordinary piece that is the set's last; two, with a rice ball.
     struct Case {
-        int redBefore;
+        int short_;
         bool riceBall;
         int piecesLeft;
     };
-    for (const Case& c : std::vector<Case>{{14, false, 1}, {13, true, 4}}) {
-        SCOPED_TRACE(c.redBefore);
+    for (const Case& c : std::vector<Case>{{1, false, 1}, {2, true, 4}}) {
+        SCOPED_TRACE(c.short_);
         start(entry());
         holdPlate(45);
-        setScores(c.redBefore, 0);
+        const int winning = match().punteggioPerVincere;
+        setScores(winning - c.short_, 0);
         pieceNear(kPinch).isOnigiri = c.riceBall;
         match().numeroPezziInGioco = c.piecesLeft;
         tap(kRedHalf);
         wait(kClosing + kFlight + kSlack);
         EXPECT_TRUE(match().vinto);
-        EXPECT_EQ(match().punteggioRosso, c.riceBall ? 16 : 15);
+        EXPECT_EQ(match().punteggioRosso, c.riceBall ? winning + 1 : winning);
         EXPECT_FALSE(match().isCreatingPezzi);
     }
 }
