@@ -10,9 +10,9 @@ constexpr Vec2 kShadowDirection{0.5F, -1};
 
 }  // namespace
 
-Ref<SpriteRenderer> roundShadow(Node& owner, float radius, float height) {
+Ref<SpriteRenderer> roundShadow(Node& owner, float radius, float height, Sprite disc) {
     const Ref<SpriteRenderer> shadow =
-        shapedShadow(owner, shared::art::roundShadow, kShadowDirection * height);
+        shapedShadow(owner, disc ? disc : shared::art::roundShadow, kShadowDirection * height);
     shadow->node().scaled(radius);
     return shadow;
 }
