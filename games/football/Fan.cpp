@@ -25,6 +25,9 @@ void Fan::show(const Mood& mood) {
     // Breathing; the crowd hops and slumps the whole fan.
     const float breath = 0.02F * std::sin(2.3F * clock);
     body->scaled({1 + breath, 1 - breath, 1});
+    // The scarf is only touched while it waves, and once more to put it down.
+    if (joy == 0 && !waving_) return;
+    waving_ = joy > 0;
     scarf->at(scarfRest_ + kScarfHeld * (joy * (0.6F + 0.4F * std::sin(2 * kWaveRate * clock))))
         .turned(18 * joy * std::sin(kWaveRate * clock));
 }

@@ -20,6 +20,7 @@ private:
 
     Vec3 scarfRest_;
     float gaze_ = 0;
+    bool waving_ = false;
 };
 
 }  // namespace brenvale::football

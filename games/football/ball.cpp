@@ -24,7 +24,7 @@ constexpr float kTopSpeed = 30;
 
 Ref<Node> ball(Node& root, ControllerCalcio& match) {
     Node& node = root.child("Ball").tagged(kBallTag).onLayer(kBallLayer);
-    roundShadow(node, kBallRadius, 0.18F);
+    roundShadow(node, kBallRadius, 0.18F, art::shadow);
     const Ref<Body2D> body = node.add<Body2D>();
     body->setGravityScale(0).setDrag(kRolling).setCanSleep(false).lockRotation();
     node.add<CircleCollider2D>(kBallRadius)

@@ -12,6 +12,7 @@ namespace {
 
 /// The boards give back this much of the ball's speed.
 constexpr float kBoardsBounce = 0.75F;
+constexpr int kNetOrder = Order::kPiece + 30;
 /// How far past the goal line the ball must be to count, in world units.
 constexpr float kOverTheLine = 0.6F;
 
@@ -35,7 +36,8 @@ Ref<Node> goal(Node& root, Giocatore side) {
     Node& net =
         root.child("Goal").at(forSide(side, {0, -kHalfPitch.y - kOverTheLine - depth / 2})).tagged(kGoalTag);
     net.add<BoxCollider2D>(Vec2{2 * kHalfGoal, depth})->setTrigger();
-    return picture(root, art::goal, Order::kAbove, forSide(side, {0, -kHalfPitch.y}))
+    // Over the ball in it, yet drawn with the pieces, from the same page.
+    return picture(root, art::goal, kNetOrder, forSide(side, {0, -kHalfPitch.y}))
         ->node()
         .turned(uprightFor(side));
 }
@@ -54,7 +56,10 @@ void corner(Node& root, Giocatore side) {
 }  // namespace
 
 std::array<Ref<Node>, 2> pitch(Node& root) {
-    Node& node = picture(root, art::pitch, Order::kGround)->node();
+    Node& node = root.child("Pitch");
+    // The pitch is drawn from the halfway line to red's end, and mirrored for blue's.
+    picture(node, art::pitchHalf, Order::kGround);
+    picture(node, art::pitchHalf, Order::kGround)->setFlipY(true);
     node.child("Boards")
         .tagged(kWallTag)
         .add<EdgeCollider2D>(boards(), EdgeCollider2D::Ends::Loop)

@@ -110,7 +110,7 @@ Ref<GiocatoreCalcio> player(Node& parent, SquadraCalcio& squad, const Place& pla
     player->giocatore = squad.giocatore;
     player->ruolo = place.role;
     player->squadra = squad;
-    roundShadow(node, kPlayerRadius, 0.22F);
+    roundShadow(node, kPlayerRadius, 0.22F, art::shadow);
     physique(*player);
     animate(*player, dress(*player, number));
     return player;

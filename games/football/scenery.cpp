@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "app/content/Palette.h"
 #include "app/content/kit/Crowd.h"
@@ -16,15 +17,18 @@ namespace brenvale::football {
 namespace {
 
 constexpr int kFanOrder = Order::kGround + 10;
-/// World units between seats.
+/// World units between seats, as the terrace is drawn.
 constexpr float kSeatSpacing = 1.4F;
-/// Where the stands begin, beyond the grass round the boards, and how far they reach: only a wide screen
-/// shows the stands beside the pitch, and only a tall one those behind the goals.
-constexpr float kSideStand = 12.2F;
-constexpr float kSideStandReach = 20.6F;
-constexpr float kEndStand = 21.5F;
-constexpr float kEndStandReach = 11.4F;
 constexpr int kRows = 3;
+/// The inner edges of the stands, beyond the grass round the boards, a whole number of seats from the middle.
+/// Only a wide screen shows those beside the pitch, and only a tall one those behind the goals.
+constexpr float kSideStand = 8 * kSeatSpacing;
+constexpr float kEndStand = 15 * kSeatSpacing;
+/// Seats in a row: beside the pitch, and behind a goal.
+constexpr int kSideSeats = 30;
+constexpr int kEndSeats = 16;
+/// The share of seats that are taken, in hundredths.
+constexpr int kTakenInAHundred = 24;
 constexpr float kFanScale = 0.85F;
 /// Seconds that the stands cheer or sulk after a goal.
 constexpr float kMoodSeconds = 2;
@@ -49,49 +53,50 @@ void dress(CrowdFan& seat, Node& ball) {
                     .scaled(0.8F);
 }
 
-/// About half the seats are taken: a seat's number says whether it is.
+/// Whether a seat is taken goes by its number, scattered.
 bool isTaken(std::size_t seat) {
-    return seat % 3 != 1 && seat % 5 != 3;
+    return (seat * 37 + 11) % 100 < kTakenInAHundred;
+}
+
+float seatAt(int index, int count) {
+    return (static_cast<float>(index) + 0.5F - static_cast<float>(count) / 2) * kSeatSpacing;
 }
 
 /// Red's half of the stands: its end, and the near half of each side. Blue's is the same turned round.
 std::vector<Seat> redsSeats() {
     std::vector<Seat> all;
     for (int row = 0; row < kRows; ++row) {
-        const float out = static_cast<float>(row) * kSeatSpacing;
-        for (float y = -kSideStandReach; y < 0; y += kSeatSpacing) {
-            all.push_back({{-kSideStand - out, y}, -90, row});
-            all.push_back({{kSideStand + out, y}, 90, row});
+        const float out = (static_cast<float>(row) + 0.5F) * kSeatSpacing;
+        for (int i = 0; i < kSideSeats / 2; ++i) {
+            all.push_back({{-kSideStand - out, seatAt(i, kSideSeats)}, -90, row});
+            all.push_back({{kSideStand + out, seatAt(i, kSideSeats)}, 90, row});
         }
-        for (float x = -kEndStandReach; x <= kEndStandReach; x += kSeatSpacing)
-            all.push_back({{x, -kEndStand - out}, 0, row});
+        for (int i = 0; i < kEndSeats; ++i) all.push_back({{seatAt(i, kEndSeats), -kEndStand - out}, 0, row});
     }
     return all;
+}
+
+/// Seats all round, tiled from the middle over an even number of seats each way, so that each lies a
+/// whole number of seats and a half from the middle, where the fans sit.
+void terraces(Node& root) {
+    const Vec2 view = widestView(kField);
+    const auto even = [](float length) { return 2 * kSeatSpacing * std::ceil(length / (2 * kSeatSpacing)); };
+    picture(root, art::seats, Order::kBackdrop)->setTiled({even(view.x), even(view.y)});
 }
 
 }  // namespace
 
 void scenery(Node& root, ControllerCalcio& match, Node& ball) {
-    backdrop(root, art::terrace, kField);
     Node& stands = root.child("Stands");
     stands.add<AudioPlayer>(sound::crowd)->setLoop(true).setVolume(kMurmur).setPlayOnEnable(true);
+    terraces(stands);
     const std::vector<Seat> all = redsSeats();
     std::vector<Seat> taken;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        for (const Giocatore side : kSides) {
-            picture(stands, art::seat, kFanOrder - 1, forSide(side, all[i].place))
-                ->node()
-                .turned(all[i].turn + uprightFor(side));
-        }
         if (isTaken(i)) taken.push_back(all[i]);
     }
     crowd(stands, match, taken, [&ball](CrowdFan& seat) { dress(seat, ball); },
-          {.leanDegrees = 3,
-           .cycleSeconds = 2.6F,
-           .cycleSpread = 0.4F,
-           .moodSeconds = kMoodSeconds,
-           .hopHeight = 0.25F,
-           .hopsPerSecond = 3.4F});
+          {.moodSeconds = kMoodSeconds, .hopHeight = 0.25F, .hopsPerSecond = 3.4F});
 }
 
 void celebrations(Node& root, ControllerCalcio& match, std::array<Ref<Node>, 2> nets) {

@@ -31,6 +31,10 @@ class FootballBot final : public Bot {
     };
 
     Routine play() override {
+        // Looked up once: the stick, the match and the squad last as long as the match.
+        const JoystickMobile& stick = ownStick();
+        match_ = world().findFirst<ControllerCalcio>();
+        squad_ = match_->squadre.at(isRed() ? 0 : 1);
         float sinceWobble = kWobbleSeconds;
         float wobble = 0;
         while (true) {
@@ -44,7 +48,7 @@ class FootballBot final : public Bot {
                 finger().lift();
             } else {
                 // As red sees it; blue's stick is read in the world, which is turned round for it.
-                holdStick(ownStick(), way * ahead());
+                holdStick(stick, way * ahead());
             }
             co_await nextFrame();
         }
@@ -52,9 +56,8 @@ class FootballBot final : public Bot {
 
     /// The pitch as red sees it, as it was a moment ago, moved on to now.
     PitchView watch() {
-        const ControllerCalcio& match = game<ControllerCalcio>();
-        PitchView present{asRed(*match.pallaRigid), {}};
-        for (const Ref<GiocatoreCalcio>& player : squad().giocatoriSquadra)
+        PitchView present{asRed(*match_->pallaRigid), {}};
+        for (const Ref<GiocatoreCalcio>& player : squad_->giocatoriSquadra)
             present.players.push_back(asRed(*player->myRigid));
         PitchView seen = sight_.see(present);
         seen.ball.position = seen.ball.after(kReactionTime);
@@ -68,7 +71,7 @@ class FootballBot final : public Bot {
         Vec2 way;
         for (std::size_t i = 0; i < pitch.players.size(); ++i) {
             const Vec2 from = pitch.players[i].position;
-            if (!canReach(squad().giocatoriSquadra[i]->ruolo, ball) || distance(from, ball) >= nearest)
+            if (!canReach(squad_->giocatoriSquadra[i]->ruolo, ball) || distance(from, ball) >= nearest)
                 continue;
             nearest = distance(from, ball);
             way = (ball - from).normalized();
@@ -85,11 +88,8 @@ class FootballBot final : public Bot {
         return false;
     }
 
-    const SquadraCalcio& squad() const {
-        const ControllerCalcio& match = game<ControllerCalcio>();
-        return *match.squadre.at(isRed() ? 0 : 1);
-    }
-
+    Ref<ControllerCalcio> match_;
+    Ref<SquadraCalcio> squad_;
     Sight<PitchView> sight_;
 };
 
