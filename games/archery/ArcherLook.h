@@ -15,6 +15,8 @@ namespace brenvale::archery {
 class ArcherLook : public Component {
 public:
     struct Faces {
+        /// The archer's faces: at rest, with its eyes shut, squinting along the arrow, and after its own
+        /// point or the other side's.
         Sprite calm;
         Sprite blinking;
         Sprite aiming;
@@ -22,6 +24,7 @@ public:
         Sprite glum;
     };
 
+    /// The bow that it draws, the picture of its face, and the faces that it puts there.
     Ref<ArcoArchery> bow;
     Ref<SpriteRenderer> face;
     Faces faces;

@@ -18,6 +18,7 @@ class FrecciaArchery;
 /// itself; lifting it shoots. The computer's bow aims at a target and shoots by itself.
 class ArcoArchery : public Component {
 public:
+    /// The side that draws it.
     Giocatore giocatore = Giocatore::ROSSO;
     /// Seconds that every arrow flies; longer is slower.
     float velocitaThrow = 10;

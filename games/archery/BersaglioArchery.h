@@ -11,6 +11,7 @@ class SchemaArchery;
 /// A round target that the first arrow to cross it destroys.
 class BersaglioArchery : public Component {
 public:
+    /// The pattern that it belongs to, which is told when it is hit.
     Ref<SchemaArchery> schema;
     /// What the arrows touch; off from the hit until the target stands again.
     Ref<CircleCollider2D> myCollider;

@@ -8,6 +8,8 @@ namespace brenvale::basketball {
 /// Shows when the ball may be grabbed, which way to throw it, and where it bounces.
 class BallLook : public Component {
 public:
+    /// The rules, a ring that shows where a finger may grab the ball, a hint of the throw, and the ring that
+    /// a bounce sends out.
     Ref<ControllerBasket> match;
     Ref<Node> grabCue;
     Ref<SpriteRenderer> throwCue;

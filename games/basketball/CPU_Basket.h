@@ -8,6 +8,8 @@ namespace brenvale::basketball {
 /// The computer. Its node is a virtual finger, which grabs the ball, carries it to a spot and throws.
 class CPU_Basket : public Component {
 public:
+    /// The rules, the ball's touch area that it takes the ball by, the basket that it throws at, and the node
+    /// that its virtual finger follows.
     Ref<ControllerBasket> controller;
     Ref<Touchable> touchablePalla;
     Ref<Node> canestroRosso;

@@ -7,6 +7,7 @@ namespace brenvale::basketball {
 /// One side's basket. A ball through it scores for the other side.
 class Canestro : public Component {
 public:
+    /// The rules, which it tells of a basket, and the side that scores in it.
     Ref<ControllerBasket> controllerBasket;
     Giocatore giocatore = Giocatore::ROSSO;
     /// Where a scored ball is drawn to.

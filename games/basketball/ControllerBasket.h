@@ -27,6 +27,8 @@ public:
     enum class PossessoPalla { Nessuno = 0, Rosso = 1, Blu = 2 };
     enum class LancioPalla { NonLanciata = 0, PallaLanciataDalRosso = 1, PallaLanciataDalBlu = 2 };
 
+    /// The ball: its body, its node, its picture, the drag and the touch area that throw it, its trail, the
+    /// glow in the colour of its owner, and its shadow.
     Ref<Body3D> pallaRigid;
     Ref<Node> pallaTrans;
     Ref<Node> pallaMesh;
@@ -53,20 +55,25 @@ public:
     Vec2 velocitaConCuiPrendeLaPallaCPUMedium;
     Vec2 velocitaConCuiPrendeLaPallaCPUHard;
 
+    /// The glow's colours: red's, blue's, and the colour of a ball that nobody holds.
     Color coloreRosso;
     Color coloreBlu;
     Color coloreNeutro;
+    /// The computer, which throws for blue in a match against it.
     Ref<CPU_Basket> computer;
     /// Each shows unless the ball is the other side's.
     Ref<Node> triggerRosso;
     Ref<Node> triggerBlu;
+    /// An extra pull down on the ball while it flies above the hoops.
     Ref<ApplicaForzaCostante> scriptGravitaDoppia;
+    /// Played at a grab and at a basket, one of each list at random, and when the crowd cheers.
     std::vector<AudioClip> suoniPallaPresa;
     std::vector<AudioClip> suoniPallaInRete;
     AudioClip suonoOvazione;
     /// Tells the scenery who has scored.
     Event<Giocatore> eventoOnPunto;
 
+    /// Who holds the ball, who threw it, whether a finger has it, and whose it is after the last basket.
     PossessoPalla possessoPalla = PossessoPalla::Nessuno;
     LancioPalla lancioPalla = LancioPalla::NonLanciata;
     bool pallaInMano = false;

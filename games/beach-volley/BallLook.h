@@ -8,6 +8,7 @@ namespace brenvale::beach_volley {
 /// Makes the ball look nearer as it rises, and its shadow smaller and fainter.
 class BallLook : public Component {
 public:
+    /// The ball that it follows, its picture, and its shadow on the sand.
     Ref<Node> ball;
     Ref<Node> picture;
     Ref<SpriteRenderer> shadow;

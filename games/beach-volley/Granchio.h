@@ -17,6 +17,7 @@ class Granchio : public Component {
 public:
     enum class Stato { Idle, Corri };
 
+    /// The side it plays for, the rules, and the player of its two clips: a run and a rest.
     Giocatore giocatore = Giocatore::ROSSO;
     Ref<ControllerCrabbyVolley> controller;
     Ref<ClipPlayer> animazione;
@@ -44,8 +45,10 @@ public:
     Color coloreRosso;
     Color coloreBlu;
 
+    /// Where it is heading, kept inside its area, and where it started, to which it goes back after a point.
     Vec3 posizioneVoluta;
     Vec3 posizioneIniziale;
+    /// Whether it runs, now and in the last frame, so that a clip starts only on a change.
     Stato stato = Stato::Idle;
     Stato oldStato = Stato::Idle;
     /// The last deflection that moved it.

@@ -12,6 +12,7 @@ class ControllerCrabbyVolley;
 /// it low enough to hit.
 class PallaVolley : public Component {
 public:
+    /// The shadow on the sand.
     Ref<Node> ombraPalla;
     /// A height, as a negative z: at it the shadow comes nearest the middle of the beach. A deeper one
     /// keeps the shadow nearer the ball.
@@ -24,8 +25,10 @@ public:
     float velocitaRotazione = 1;
     Ref<TrailRenderer> scia;
 
+    /// How far it moved in the last frame, which spins it, and where it was then.
     Vec3 deltaPosizione;
     Vec3 oldPosition;
+    /// The side that touched it last.
     Giocatore ultimoGiocatoreCheHaColpito = Giocatore::ROSSO;
     /// No crab has hit it since the last serve.
     bool vergine = true;

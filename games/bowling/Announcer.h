@@ -15,6 +15,7 @@ class ControllerBowling;
 /// Calls a strike or a spare as the last pin falls, and shows the bowler when the ball is ready.
 class Announcer : public Component {
 public:
+    /// The rules, and the banner that calls a strike or a spare: its node, its text and its confetti.
     Ref<ControllerBowling> match;
     Ref<Node> banner;
     Ref<WorldText> call;

@@ -16,10 +16,12 @@ namespace brenvale::bowling {
 /// What is seen and heard of a throw: the rumble, the trail and the shadow, the gutter and the crash.
 class BallLook : public Component {
 public:
+    /// The rolling sound, the trail and the shadow that follow the ball, and the stars of a strike.
     Ref<AudioPlayer> rumble;
     Ref<TrailRenderer> trail;
     Ref<Node> shadow;
     Ref<ParticleEmitter> stars;
+    /// Sounds of the ball meeting the pins, one at random, and of it falling into a gutter.
     std::vector<AudioClip> crash;
     AudioClip gutter;
 

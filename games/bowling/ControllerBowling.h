@@ -20,6 +20,7 @@ namespace brenvale::bowling {
 /// The whole duel: the sides take rounds of up to two throws in turn, on a lane that runs along +z.
 class ControllerBowling : public ControllerLivello {
 public:
+    /// Pins in a rack.
     static constexpr int kNumeroBirilli = 10;
 
     /// Rounds of both sides together; more makes a longer match. A tie is played on.
@@ -54,9 +55,11 @@ public:
     float distanzaBirilli = 0;
     float distanzaBirilliVerticale = 0;
 
+    /// The ball's body, the spin of its finger holes, and where it waits before a throw.
     Ref<Body3D> pallaRigid;
     Ref<Rotazione> rotazioneBuchi;
     Ref<Node> posizionePallaIniziale;
+    /// A finger that starts beyond this line throws the ball; one before it moves it along the foul line.
     Ref<Node> lineaLancio;
     /// The pins are judged as the ball passes it.
     Ref<Node> lineaFineLancio;
@@ -88,6 +91,7 @@ public:
     Event<> pinsSwept;
     Event<> pinsRacked;
 
+    /// The side that throws now.
     Giocatore turno = Giocatore::ROSSO;
     /// Rounds finished.
     int match = 0;

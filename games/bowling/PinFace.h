@@ -14,6 +14,8 @@ namespace brenvale::bowling {
 class PinFace : public Component {
 public:
     struct Looks {
+        /// The pin's faces: at rest, blinking, with the ball coming, knocked over, and after the ball has
+        /// passed it by.
         Sprite calm;
         Sprite blink;
         Sprite scared;
@@ -21,6 +23,7 @@ public:
         Sprite cheeky;
     };
 
+    /// The ball that it watches, and its faces.
     Ref<Body3D> ball;
     Looks looks;
     /// Seconds from one blink to the next; more blinks less often.

@@ -16,6 +16,7 @@ class ControllerBowling;
 /// The screen over the pins: the points of each side's last rounds, and a cursor on the round in play.
 class Scoreboard : public Component {
 public:
+    /// The rules, whose rounds it shows.
     Ref<ControllerBowling> match;
     /// Red's row and blue's, equally long.
     std::array<std::vector<Ref<WorldText>>, 2> rows;

@@ -14,6 +14,7 @@ inline constexpr int kLato = 8;
 
 /// x runs from left to right, and y from red's back rank to blue's.
 struct Coordinata {
+    /// A column and a row, from 0.
     int x = 0;
     int y = 0;
 
@@ -28,6 +29,7 @@ struct Casella {
     Casella() = default;
     Casella(int posX, int posY) : coordinate{posX, posY} {}
 
+    /// Where it is, and the man or king on it, if any.
     Coordinata coordinate;
     Ref<PezzoDama> pezzoSopra;
 

@@ -26,11 +26,13 @@ namespace brenvale::checkers {
 /// "Board order" is column by column from the left, each from red's end up.
 class ControllerDama : public ControllerLivello {
 public:
+    /// Men that each side starts with.
     static constexpr int kPezziPerGiocatore = 12;
     /// The sound channel that the move and the capture share, so that a capture is heard alone.
     static constexpr int kCanaleMossa = 3;
 
     // Set by the tree.
+    /// The pieces, taken as the board is set.
     Ref<PoolSystem> poolPezzi;
     /// The markers of the squares that the selected piece can reach.
     Ref<PoolSystem> poolEvidenziatori;

@@ -11,6 +11,7 @@ class ControllerDama;
 /// A pooled piece: a man until it is crowned, then a king. Where it stands is the board's to know.
 class PezzoDama : public Component {
 public:
+    /// The side that it belongs to.
     Giocatore giocatore = Giocatore::ROSSO;
     /// The tint of the image on each side.
     Color coloreRosso;
@@ -21,6 +22,7 @@ public:
     /// Shows while the piece must capture.
     Ref<Node> selettore;
 
+    /// It has been crowned, and moves backwards too.
     bool isKing = false;
     /// Its latest move list holds captures.
     bool puoMangiare = false;

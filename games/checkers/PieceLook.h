@@ -10,6 +10,7 @@ namespace brenvale::checkers {
 /// gasps and trembles when it is about to be jumped, and throws stars when crowned. It only reads the match.
 class PieceLook : public Component {
 public:
+    /// The piece that it shows.
     Ref<PezzoDama> piece;
     /// Between the piece and its image, since the rules tween both of those.
     Ref<Node> body;

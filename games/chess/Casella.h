@@ -14,6 +14,7 @@ inline constexpr int kLato = 8;
 
 /// x runs from left to right, and y from red's back rank to blue's.
 struct Coordinata {
+    /// A column and a row, from 0.
     int x = 0;
     int y = 0;
 
@@ -28,10 +29,11 @@ struct Casella {
     Casella() = default;
     Casella(int posX, int posY) : coordinate{posX, posY} {}
 
+    /// Where it is, and the piece on it, if any.
     Coordinata coordinate;
     Ref<PezzoScacchi> pezzoSopra;
 
-    // Marks: building a move list sets them, and the end of a move clears them.
+    /// Marks: building a move list sets them, and the end of a move clears them.
     bool enPassant = false;
     bool arrocco = false;
     Ref<PezzoScacchi> torreArrocco;

@@ -24,8 +24,11 @@ namespace brenvale::chess {
 class ControllerScacchi : public ControllerLivello {
 public:
     using TipoPezzo = PezzoScacchi::TipoPezzo;
+    /// Pieces that each side starts with.
     static constexpr int kPezziPerGiocatore = 16;
 
+    /// The pieces, taken as the board is set, and the markers of the squares that the selected piece can
+    /// reach.
     Ref<PoolSystem> poolPezzi;
     Ref<PoolSystem> poolEvidenziatori;
     /// In the order of TipoPezzo.

@@ -13,6 +13,7 @@ class ControllerScacchi;
 class PezzoScacchi : public Component {
 public:
     enum class TipoPezzo { Pedone, Torre, Cavallo, Alfiere, Regina, Re };
+    /// Kinds of piece, as TipoPezzo counts them.
     static constexpr std::size_t kNumeroTipi = 6;
 
     /// The sorting orders of the image.
@@ -21,13 +22,16 @@ public:
     /// The shadow's local x while the piece faces red.
     static constexpr float kScartoOmbra = -0.1F;
 
+    /// Its image, and the image of its shadow.
     Ref<SpriteRenderer> spriteRenderer;
     Ref<SpriteRenderer> spriteRendererOmbra;
 
+    /// Its side and kind, the square it stands on, and the rules.
     Giocatore giocatore = Giocatore::ROSSO;
     TipoPezzo tipoPezzo = TipoPezzo::Pedone;
     Casella* casella = nullptr;
     Ref<ControllerScacchi> controller;
+    /// It has not moved yet, so a king or a rook may still castle and a pawn may go two squares.
     bool maiMosso = true;
     /// A pawn whose latest move was of two squares.
     bool avanzatoDiDueCase = false;

@@ -14,11 +14,13 @@ class PieceLook : public Component {
 public:
     /// What a kind of piece wears over its tinted image.
     struct Costume {
+        /// The picture over the piece's image, where its eyes sit on it, and whether it has a mouth.
         Sprite trim;
         Vec2 eyes;
         bool showsMouth = true;
     };
 
+    /// The piece that it shows, and a costume for each kind.
     Ref<PezzoScacchi> piece;
     std::array<Costume, PezzoScacchi::kNumeroTipi> costumes;
     /// Between the piece and its image, since the rules tween both of those.

@@ -11,6 +11,7 @@ class ControllerDiscoDance;
 /// A speaker. Each of its beats sends a note to either dancer, and it flies them all.
 class Altoparlante : public Component {
 public:
+    /// The rules, whose beat and note speed it follows.
     Ref<ControllerDiscoDance> controller;
     /// Punched on each beat.
     Ref<Node> centro;

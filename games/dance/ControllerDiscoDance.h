@@ -45,8 +45,10 @@ public:
     Ref<Altoparlante> altoparlanteSinistra;
 
     // The state of the match.
+    /// How many of the note pools have made their notes; play waits until all have.
     int poolInizializzati = 0;
     bool tuttiPoolInizializzati = false;
+    /// The scaled seconds of this frame, by which the speakers move their notes.
     float deltaTime = 0;
     /// The phase of the floor's glitter, and its rate.
     float tempoLuccichio = 0;

@@ -9,6 +9,7 @@ namespace brenvale::dance {
 /// A dancer, with its two pads and the tomatoes that its mistakes earn it.
 class GiocatoreDiscoDance : public Component {
 public:
+    /// Its side, the side colours that tint it, the rules, and its two pads.
     Giocatore giocatore = Giocatore::ROSSO;
     Color coloreRosso;
     Color coloreBlu;
@@ -19,6 +20,7 @@ public:
     Ref<StateMachine> animatorBallerino;
     std::vector<Ref<SpriteRenderer>> spriteDaColorare;
 
+    /// The tomatoes thrown at it after a miss, from the left or the right, and where they land.
     Ref<PoolSystem> poolPomodori;
     Ref<Node> puntoPartenzaPomodoroSinistra;
     Ref<Node> puntoPartenzaPomodoroDestra;

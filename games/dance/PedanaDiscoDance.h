@@ -24,6 +24,7 @@ public:
     AudioClip suonoPreso;
 
     // Set by Inizializza.
+    /// The speaker on its side of the dancer, and that speaker's notes of the pad's colour.
     Ref<Altoparlante> altoparlanteCorrelato;
     Note noteInCuiCercare;
     /// The computer plays this pad.

@@ -7,7 +7,9 @@ namespace brenvale::fishing {
 /// Feels the jellyfish for its rod, and spares it a second shock for a while.
 class AmoCannaDaPesca : public Component {
 public:
+    /// The rod that casts it.
     Ref<CannaDaPesca> canna;
+    /// Seconds since the jellyfish stung it, and whether it is still immune to another sting.
     float timerImmunita = 0;
     bool immune = false;
 

@@ -14,6 +14,7 @@ public:
     /// Where the pole leaves the grip, from the tip.
     static constexpr Vec3 kGrip{-0.3F, -1.75F};
 
+    /// The rod that it holds.
     Ref<CannaDaPesca> rod;
     /// Its pivot is between the feet.
     Ref<Node> body;

@@ -21,6 +21,7 @@ public:
     /// The scale that the hook's picture is left at by a cast.
     static constexpr float kScalaAmo = 1.5F;
 
+    /// The side that casts it, and whether the computer does.
     Giocatore giocatore = Giocatore::ROSSO;
     bool CPU = false;
     /// The seconds that the weakest computer waits between casts; more makes a lazier computer.
@@ -51,10 +52,13 @@ public:
     std::vector<AudioClip> suonoLancio;
     std::vector<AudioClip> suonoSplash;
 
+    /// It is casting, shaken by the jellyfish, or reeling in.
     bool isLanciando = false;
     bool isShocking = false;
     bool isRitirando = false;
+    /// Seconds since the computer's last cast.
     float timerCPU = 0;
+    /// Where the hook hangs at rest, to which it comes back.
     Vec3 posizioneAmoIniziale;
 
     void OnSwipe(const Tocco& tocco);

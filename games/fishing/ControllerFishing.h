@@ -13,6 +13,7 @@ class Medusa;
 /// Sends fish and the jellyfish across the pond, from the first frame to the last, and counts the catches.
 class ControllerFishing : public ControllerLivello {
 public:
+    /// The two rods.
     Ref<CannaDaPesca> cannaRossa;
     Ref<CannaDaPesca> cannaBlu;
     /// The shortest and the longest wait, in seconds.
@@ -25,6 +26,8 @@ public:
     Ref<PoolSystem> poolPesci;
     Ref<Medusa> medusa;
 
+    /// Seconds until the next fish and the next jellyfish, each drawn from its range, and the seconds counted
+    /// towards them.
     float sogliaTimerPesce = 0;
     float sogliaTimerMedusa = 0;
     float timerSpawnPesce = 0;

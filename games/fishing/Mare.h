@@ -7,6 +7,7 @@ namespace brenvale::fishing {
 /// Rocks the water's blend shape to and fro for ever.
 class Mare : public Component {
 public:
+    /// The sea's mesh, whose waves it moves.
     Ref<MeshRenderer> meshRenderer;
     /// The seconds of half a wave; more makes a calmer sea.
     float velocitaMare = 5;

@@ -12,6 +12,7 @@ namespace brenvale::fishing {
 /// The jellyfish, which crosses the pond in strokes along its up axis.
 class Medusa : public Component {
 public:
+    /// The bubbles of a stroke, the sound of a sting, and the curve of a stroke's speed.
     Ref<ParticleEmitter> bolle;
     AudioClip suonoMedusa;
     Curve curvaAnimazioneSpinta;
@@ -30,9 +31,12 @@ public:
     CurvaBezier curvaTentacoloSinistra;
     CurvaBezier curvaTentacoloDestra;
 
+    /// The stroke's length drawn for this crossing, whether a stroke is under way, and where the crossing
+    /// ends.
     float potenzaSpinta = 0;
     bool isAvanzando = false;
     Vec3 coordinataDiMorte;
+    /// The way it crosses, and the tween of its stroke.
     Direzione direzione = Direzione::Right;
     TweenRef tweenMovimento;
 

@@ -34,12 +34,17 @@ public:
     Ref<CannaDaPesca> cannaDaPescaBlu;
     Ref<CircleCollider2D> collisore;
 
+    /// World units a second that it swims when it chases nothing, drawn for each crossing, and its way at the
+    /// start.
     float velocitaIdle = 0;
     Vec3 direzioneIniziale;
+    /// The way it crosses, and the point past which it leaves.
     Direzione direzione = Direzione::Right;
     Vec3 coordinataDiMorte;
+    /// The rates of its body's and tail's swing at rest, so that a chase may quicken them and they come back.
     float velocitaPendoloCorpoIniziale = 0;
     float velocitaPendoloCodaIniziale = 0;
+    /// Where it was in the last frame.
     Vec3 posizioneLastFrame;
     /// The distance covered in the last frame.
     float velocita = 0;

@@ -8,6 +8,7 @@ namespace brenvale::fishing {
 /// out.
 class RodHint : public Component {
 public:
+    /// The rod whose cast it shows.
     Ref<CannaDaPesca> rod;
     /// Children, upright for the side.
     Ref<Node> swipe;

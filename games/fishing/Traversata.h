@@ -7,6 +7,7 @@ namespace brenvale::fishing {
 
 /// One crossing of the pond, by a fish or by the jellyfish.
 struct Traversata {
+    /// Where it starts, the way it heads, and the point past which it leaves.
     Vec3 partenza;
     Vec3 rotta;
     Vec3 puntoDiMorte;

@@ -11,6 +11,7 @@ namespace brenvale::football {
 /// Watches the score and sets the net off for each goal.
 class Celebration : public Component {
 public:
+    /// The rules, whose goals it celebrates.
     Ref<ControllerCalcio> match;
     /// By the side that scores: the confetti that flies from the net it scored in.
     std::array<Ref<ParticleEmitter>, 2> confetti;

@@ -10,6 +10,7 @@ namespace brenvale::football {
 /// beat at every tick.
 class ClockLook : public Component {
 public:
+    /// The text that shows the time left.
     Ref<WorldText> clock;
     /// Node scales: world units to a unit of the font size.
     float smallScale = 0.07F;

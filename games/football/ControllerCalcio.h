@@ -15,6 +15,7 @@ class SquadraCalcio;
 /// goal does.
 class ControllerCalcio : public ControllerLivello {
 public:
+    /// The ball.
     Ref<Node> palla;
     /// Taken from `palla` on the first frame.
     Ref<Body2D> pallaRigid;

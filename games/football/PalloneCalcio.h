@@ -11,6 +11,7 @@ namespace brenvale::football {
 /// in a net.
 class PalloneCalcio : public Component {
 public:
+    /// The rules, which it tells of a goal, and its body.
     Ref<ControllerCalcio> controller;
     Ref<Body2D> myRigid;
     /// The push away from whatever it strikes, in world units a second squared for one physics step (a

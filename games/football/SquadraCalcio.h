@@ -12,6 +12,7 @@ class GiocatoreCalcio;
 /// the ball by themselves.
 class SquadraCalcio : public Component {
 public:
+    /// The rules, the side that the team plays for, and its players.
     Ref<ControllerCalcio> controller;
     Giocatore giocatore = Giocatore::ROSSO;
     std::vector<Ref<GiocatoreCalcio>> giocatoriSquadra;

@@ -43,6 +43,7 @@ public:
     /// Seconds that a ball must stay that slow.
     float tempoPallaFerma = 0.5F;
 
+    /// The ball's touch area, where a pull begins.
     Ref<Touchable> touchablePallina;
     /// Moved to the shooter's end each turn. It must stay enabled while aiming, and cover the screen.
     Ref<Touchable> touchableSfondo;
@@ -62,6 +63,7 @@ public:
     /// Index 0 is the track that the tree shows at the start.
     std::vector<Ref<PistaMinigolf>> listaPiste;
 
+    /// The side whose shot it is.
     Giocatore turno = Giocatore::ROSSO;
     /// -1 before the first shot, 0 during it.
     int numeroTurno = -1;

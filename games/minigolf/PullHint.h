@@ -8,6 +8,7 @@ namespace brenvale::minigolf {
 /// On a person's first shots, a hand shows how to pull back from the ball, away from the hole.
 class PullHint : public Component {
 public:
+    /// The rules, whose pull it shows.
     Ref<ControllerMinigolf> match;
     /// Clear at first; its pivot is the fingertip.
     Ref<SpriteRenderer> hand;

@@ -16,6 +16,7 @@ public:
     /// Degrees about z that the gust may blow at, besides straight.
     static constexpr float kAngoloVento = 25;
 
+    /// The streaks that show the wind, and its sound, which fades in and out with it.
     Ref<ParticleEmitter> particellaVento;
     Ref<AudioPlayer> suonoVento;
 

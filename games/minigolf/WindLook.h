@@ -8,6 +8,7 @@ namespace brenvale::minigolf {
 /// The wind gets up on some tracks, at a new angle each time, and drops on the others.
 class WindLook : public Component {
 public:
+    /// The rules, and the wind that it shows.
     Ref<ControllerMinigolf> match;
     Ref<VentoMinigolf> wind;
     /// A track blows when its index leaves this remainder by 2.

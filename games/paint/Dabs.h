@@ -25,6 +25,7 @@ public:
 
 private:
     struct Pose {
+        /// Where a dab lies, how it is turned, and its size.
         Vec3 position;
         Quat rotation;
         Vec3 scale;

@@ -11,6 +11,7 @@ class PitturaPowerUp : public Component {
 public:
     enum class TipoPowerUp { Velocita, Ingrandimento, Bomba };
 
+    /// What it does to the roller that collects it.
     TipoPowerUp tipoPowerUp = TipoPowerUp::Velocita;
     /// It can be collected.
     bool attivo = false;

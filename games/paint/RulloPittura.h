@@ -14,6 +14,7 @@ public:
     /// The number of `materialeRullo` that says how fast the roller spins.
     static constexpr std::string_view kVelocita = "_Velocita";
 
+    /// The side that it paints for.
     Giocatore giocatore = Giocatore::ROSSO;
     /// The push at full lean of the stick, which is multiplied by the frame time in seconds; more reaches
     /// the top speed sooner.
@@ -45,11 +46,15 @@ public:
     float linearDragDurantePowerUp = 0;
     float velocitaMassimaDurantePowerUp = 0;
 
+    /// Its own copy of the roller's material, painted in its side's colour.
     std::shared_ptr<Material> materialeRullo;
+    /// The push that it has now, in the units of `velocitaMovimento`.
     float velocitaMovimentoAttuale = 0;
+    /// Its drag, top speed and scale before any power-up, to which a power-up's end brings it back.
     float dragIniziale = 0;
     float velocitaMassimaIniziale = 0;
     float scalaIniziale = 0;
+    /// Whether it is sped up or enlarged, and the seconds since each began.
     bool powerUpVelocita = false;
     bool powerUpIngrandimento = false;
     float timerVelocita = 0;

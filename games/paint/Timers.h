@@ -10,6 +10,7 @@ namespace brenvale::paint {
 /// Repeats the match clock on a dial for each side, and makes the last seconds loom and tick.
 class Timers : public Component {
 public:
+    /// The rules, whose clock it shows.
     Ref<ControllerPittura> match;
     /// The clock itself rests on red's dial, which therefore stays blank until it leaves.
     Ref<WorldText> redDial;

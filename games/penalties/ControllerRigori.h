@@ -23,16 +23,18 @@ class ControllerRigori : public ControllerLivello {
 public:
     enum class PosizionePortiere { Centro = 0, Destra = 1, Sinistra = 2 };
 
+    /// The camera, which turns with the turn.
     Ref<Camera> telecamera;
     /// The crowd's murmur, which swells in as the match opens.
     Ref<AudioPlayer> MyAudioSource;
 
+    /// The ball, and its rules.
     Ref<Node> palla;
     Ref<PallaCalcio> scriptPalla;
     /// The penalty spot.
     Ref<Node> posizionePallaIniziale;
 
-    // Where a shot ends, in the goal's plane. The two Fuori lie wide of the posts.
+    /// Where a shot ends, in the goal's plane. The two Fuori lie wide of the posts.
     Ref<Node> traiettoriaTiroSinistraFuori;
     Ref<Node> traiettoriaTiroSinistra;
     Ref<Node> traiettoriaTiroCentro;
@@ -48,6 +50,7 @@ public:
     Curve curvaIngrandimentoPalla;
     std::vector<AudioClip> suonoPalla;
 
+    /// The keeper, and where it stands to keep the middle, the right or the left of the goal.
     Ref<Node> portiere;
     Ref<Node> posizionePortiereCentro;
     Ref<Node> posizionePortiereDestra;

@@ -14,6 +14,7 @@ class ControllerRigori;
 /// The ball: it bounces off the keeper, and judges the shot where it comes to rest.
 class PallaCalcio : public Component {
 public:
+    /// The rules, which it tells where it went.
     Ref<ControllerRigori> controllerLivello;
     /// World units that a saved ball springs back towards the spot.
     float potenzaRimbalzo = 5;

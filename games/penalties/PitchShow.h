@@ -13,6 +13,7 @@ namespace brenvale::penalties {
 /// flies and the keeper hangs his head. It only watches the match.
 class PitchShow : public Component {
 public:
+    /// The rules, whose turns it shows.
     Ref<ControllerRigori> match;
     /// An arrow up from the spot, in the shooter's colour, while a person may shoot.
     Ref<SpriteRenderer> shotHint;

@@ -16,6 +16,7 @@ class Pinguino;
 /// Throws fish out of the hole, which lies at its own position, faster and faster until a side has won.
 class ControllerPinguini : public ControllerLivello {
 public:
+    /// The two penguins.
     Ref<Pinguino> giocatoreRosso;
     Ref<Pinguino> giocatoreBlu;
     /// In world units: no fish lands closer to the middle of the hole. More keeps fish further from it.
@@ -36,6 +37,8 @@ public:
     /// Where fish land.
     Box areaDiGioco;
 
+    /// The range, in seconds, of the wait for the next fish, as the scores set it; the wait drawn from it;
+    /// and the seconds counted towards it.
     Vec2 intervalloSogliaLanciaPesce;
     float sogliaLanciaPesce = 0;
     float timerLanciaPesce = 0;

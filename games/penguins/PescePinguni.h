@@ -18,10 +18,13 @@ public:
     /// The target of `LanciaProva`.
     Ref<Node> puntoArrivo;
 
+    /// The rules.
     Ref<ControllerPinguini> controller;
+    /// It is flying in, hopping, or lying where a penguin may eat it.
     bool isLanciando = false;
     bool isSaltellando = false;
     bool isEdibile = false;
+    /// Seconds since its last hop.
     float timerSaltello = 0;
     /// Seconds until the next hop; each hop draws the next wait.
     float sogliaTimerSaltello = 1;

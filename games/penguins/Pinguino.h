@@ -21,6 +21,7 @@ class Pinguino : public Component {
 public:
     enum class Stato { Camminata, Scivolata };
 
+    /// The side that it plays for, the side colours, and the pictures that take its side's colour.
     Giocatore giocatore = Giocatore::ROSSO;
     Color coloreRosso;
     Color coloreBlu;
@@ -63,6 +64,8 @@ public:
     std::vector<AudioClip> suoniCaduta;
     std::vector<AudioClip> suoniSplash;
 
+    /// Whether it walks or slides, and whether it stands still, now and in the last frame, so that the
+    /// animator hears only of a change.
     Stato stato = Stato::Camminata;
     bool isFermo = false;
     bool wasFermo = false;

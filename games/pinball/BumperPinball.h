@@ -8,6 +8,7 @@ namespace brenvale::pinball {
 /// A trigger that flings the ball through its own centre.
 class BumperPinball : public Component {
 public:
+    /// The picture that swells at a hit.
     Ref<Node> meshBumper;
     /// The ball's new speed, in world units a second, for each world unit of its distance from the centre;
     /// more flings it harder.

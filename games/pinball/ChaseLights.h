@@ -9,6 +9,7 @@ namespace brenvale::pinball {
 /// Runs a light along a row of bulbs: every third one is on.
 class ChaseLights : public Component {
 public:
+    /// The bulbs, lit one after another.
     std::vector<Ref<Node>> bulbs;
 
     void onFrame() override {

@@ -14,6 +14,7 @@ public:
     /// Left and right are the screen's.
     enum Braccio { kRossoSinistro, kRossoDestro, kBluSinistro, kBluDestro, kNumeroBracci };
 
+    /// The four flippers, in the order of Braccio.
     std::array<Ref<BraccioPinball>, kNumeroBracci> bracciPinball;
     /// Kinematic until play opens. Its node carries a trail.
     Ref<Body2D> pallina;

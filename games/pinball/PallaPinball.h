@@ -7,6 +7,7 @@ namespace brenvale::pinball {
 /// Marks the ball.
 class PallaPinball : public Component {
 public:
+    /// The ball's node.
     Ref<Node> myTransform;
 
     void onCreate() override { myTransform = node(); }

@@ -11,6 +11,7 @@ namespace brenvale::pinball {
 /// Lights one lamp for each of a side's points, and sets off fireworks where it scored.
 class ScoreLamps : public Component {
 public:
+    /// The rules, whose score for `side` the lamps show.
     Ref<ControllerLivello> match;
     Giocatore side = Giocatore::ROSSO;
     /// Hidden until lit.

@@ -9,6 +9,7 @@ namespace brenvale::ping_pong {
 /// sits on a child of the ball, and moves only that.
 class BallLook : public Component {
 public:
+    /// The ball, the ring that a bounce sends out, and the sparks of a smash.
     Ref<Pallina> ball;
     Ref<ParticleEmitter> bounceRing;
     Ref<ParticleEmitter> smashSparks;

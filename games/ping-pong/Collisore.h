@@ -10,6 +10,7 @@ enum class TipoCollisore { RacchettaNord, RacchettaSud, Tavolo };
 /// Tells the ball what the collider on this node is.
 class Collisore : public Component {
 public:
+    /// What the ball has met when it touches this.
     TipoCollisore tipoCollisore = TipoCollisore::RacchettaNord;
 };
 

@@ -9,6 +9,7 @@ class Racchetta;
 /// Hands blue's paddle to the computer. The rally and the scoring are the ball's: see Pallina.
 class ControllerPingPong : public ControllerLivello {
 public:
+    /// The two paddles.
     Ref<Racchetta> racchettaBlu;
     Ref<Racchetta> racchettaRossa;
     /// The computer's paddle stays between the x of these two.

@@ -7,6 +7,7 @@ namespace brenvale::ping_pong {
 /// Leans a paddle's picture about its blade, as a wrist would, and flicks it at each stroke.
 class PaddleLook : public Component {
 public:
+    /// The paddle that it dresses.
     Ref<Racchetta> paddle;
     /// Pulses round the handle until a finger first moves the paddle.
     Ref<Node> gripHint;

@@ -53,13 +53,16 @@ public:
     Ref<ControllerPingPong> controller;
     std::vector<AudioClip> suoniPallina;
 
-    // For what is only seen and heard.
+    /// For what is only seen and heard: what the ball touched, and who scored.
     Event<TipoCollisore> eventoOnCollisione;
     Event<Giocatore> eventoOnPunto;
 
+    /// Seconds that the flight to the other end takes; a harder stroke shortens it.
     float tempoAnimazione = 0.4F;
+    /// The side that serves next, and whether the ball waits for that serve.
     Giocatore giocatoreCheServe = Giocatore::ROSSO;
     bool isServing = false;
+    /// The tween of the ball's flight along its curve, and that curve.
     TweenRef tweenPallina;
     std::shared_ptr<CurvaBezier> traiettoria;
     /// Kept from one point to the next.

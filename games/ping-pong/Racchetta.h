@@ -23,6 +23,7 @@ public:
         void LogParametri() const;
     };
 
+    /// The side that holds it, and whether the computer does.
     Giocatore giocatore = Giocatore::ROSSO;
     bool CPU = false;
     /// The share of the way that the computer covers in a step at full strength; redrawn at each stroke from

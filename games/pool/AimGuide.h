@@ -7,6 +7,7 @@ namespace brenvale::pool {
 /// Dresses the controller's two lines while a person pulls. Its node must be shown only meanwhile.
 class AimGuide : public Component {
 public:
+    /// The rules, whose aim it shows.
     Ref<ControllerPool> match;
     /// The cue ball's outline at the end of the aiming line.
     Ref<Node> ghost;

@@ -35,6 +35,7 @@ public:
     /// How far the camera backs off for each unit of pull, which gives the finger room near a cushion.
     static constexpr float kZoomPerPull = 0.5F;
 
+    /// The cue ball: its node, its body, and its rules.
     Ref<Node> pallaBianca;
     Ref<Body2D> pallaBiancaRigidbody;
     Ref<PallaBiliardoBianca> pallaBiancaScript;
@@ -55,6 +56,7 @@ public:
     Ref<TagPallaBiliardo> pallaDaCambiareDietro;
     Ref<SpriteRenderer> spritePallaDaCambiareDietro;
 
+    /// The camera, which comes nearer as the cue is pulled.
     Ref<Camera> telecamera;
     /// Two-point lines from the cue ball: back to the finger, and ahead to what it will meet.
     Ref<LineRenderer> freccia;
@@ -77,6 +79,7 @@ public:
     /// Raised with the pull of every shot, once cut to `potenzaMassima`.
     Event<Vec2> eventoOnTiro;
 
+    /// The side whose shot it is.
     Giocatore turno = Giocatore::ROSSO;
     /// Finished shots.
     int numeroTiri = 0;

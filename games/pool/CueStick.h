@@ -8,6 +8,7 @@ namespace brenvale::pool {
 /// pull, and follows through. Its node sits on the ball and points up along the shot.
 class CueStick : public Component {
 public:
+    /// The rules, whose aim and pull it shows.
     Ref<ControllerPool> match;
     /// A child whose pivot is the tip.
     Ref<SpriteRenderer> stick;

@@ -11,6 +11,7 @@ namespace brenvale::pool {
 /// the marks on it turn over as it goes.
 class RollingBall : public Component {
 public:
+    /// The body that it slows.
     Ref<Body2D> body;
     /// The speed lost in a second, in world units a second, on top of the body's drag; more stops the ball
     /// sooner.

@@ -7,6 +7,7 @@ namespace brenvale::pool {
 /// Sleeps while the table is quiet, starts at each shot, and follows the cue ball with its head.
 class WatchfulCat : public Component {
 public:
+    /// The rules, the picture of the cat's head, and its faces asleep and awake.
     Ref<ControllerPool> match;
     Ref<SpriteRenderer> head;
     Sprite asleep;

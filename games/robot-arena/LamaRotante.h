@@ -13,6 +13,7 @@ class LamaRotante : public Component {
 public:
     enum class TipoLamaRotante { AltoSinistra, AltoDestra, BassoSinistra, BassoDestra, Centrale };
 
+    /// The shadows of the blade and its bolt, which keep this offset from it.
     Vec3 offsetOmbra;
     Ref<Node> ombra;
     Ref<Node> ombraBullone;
@@ -27,6 +28,7 @@ public:
     AudioClip suonoEstrazione;
     Ref<AudioPlayer> suonoGirata;
 
+    /// Its spin now, in degrees a second.
     float velocita = 0;
     /// While it rises or retreats, Compari and Scompari are ignored.
     bool isAnimating = false;

@@ -12,6 +12,7 @@ public:
     Ref<Node> ombra;
     Vec3 offset;
 
+    /// Seconds since it was fired; it goes after its life.
     float timerVita = 0;
 
     void onFrame() override;

@@ -13,6 +13,7 @@ namespace brenvale::robot_arena {
 /// kShotTag, and rams what is tagged kRobotTag.
 class Robot : public Component {
 public:
+    /// The computer drives it.
     bool CPU = false;
     /// The share of the input, from 0 to 1, that counts just after a hit; more leaves a hurt robot more
     /// control.

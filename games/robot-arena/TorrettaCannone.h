@@ -15,6 +15,7 @@ public:
     Ref<Node> boccaCannone;
     AudioClip suonoCannone;
 
+    /// Seconds since its last shot, and whether it is on.
     float timerSparo = 0;
     bool isAcceso = false;
     /// While it switches, Accendi and Spegni are ignored.

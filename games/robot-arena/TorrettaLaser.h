@@ -37,6 +37,7 @@ public:
     Ref<AudioPlayer> suonoLoop;
     AudioClip suonoRicarica;
 
+    /// It is on.
     bool isAcceso = false;
     /// While it switches, Accendi and Spegni are ignored.
     bool isAnimating = false;

@@ -11,6 +11,7 @@ class Sumoka;
 /// `vittorieNecessarie` rounds wins. Against the computer, blue taps faster the further back it is pushed.
 class ControllerSumo : public ControllerLivello {
 public:
+    /// The two wrestlers.
     Ref<Sumoka> sumokaRosso;
     Ref<Sumoka> sumokaBlu;
     /// The end lines, by their world y: blue loses past the north one, red past the south one. North must

@@ -16,6 +16,7 @@ public:
     /// Which arm is forward.
     enum class Posizione { Neutro = 0, DestroAvanti = 1, SinistroAvanti = 2 };
 
+    /// The side it wrestles for, the rules, and its body.
     Giocatore giocatore = Giocatore::ROSSO;
     Ref<ControllerSumo> controllerLivello;
     Ref<Body2D> myRigidbody;
@@ -26,6 +27,7 @@ public:
     /// One is drawn for each tap.
     std::vector<AudioClip> suonoSpinta;
 
+    /// Its arms, head and belly, which the shove moves.
     Ref<Node> braccioSX;
     Ref<Node> braccioDX;
     Ref<Node> testa;
@@ -43,6 +45,7 @@ public:
 
     // Run-time.
 
+    /// Which arm is forward, the tweens of the arms, and where it and its arms started.
     Posizione posizione = Posizione::Neutro;
     TweenRef tweenBraccioSX;
     TweenRef tweenBraccioDX;

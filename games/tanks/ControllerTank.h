@@ -9,6 +9,7 @@ class Tank;
 /// Shows each tank's lives as its side's score, and ends the match when one has none left.
 class ControllerTank : public ControllerLivello {
 public:
+    /// The two tanks.
     Ref<Tank> tankBlu;
     Ref<Tank> tankRosso;
     /// Shaken on every hit.

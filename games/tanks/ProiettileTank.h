@@ -19,6 +19,7 @@ public:
     /// For the tree's effects: where the shell touched something.
     Event<Vec3> eventoImpatto;
 
+    /// A shell that leaves this box is put away.
     Box limitiMondo;
 
     void Esplodi(float dimensione) const;

@@ -8,6 +8,7 @@ namespace brenvale::tanks {
 /// Sizes a flat box to part of the rectangle between two markers, once they have had a frame to settle.
 class ResizeCollider : public Component {
 public:
+    /// The box that it fits between the two corners.
     Ref<BoxCollider3D> boxCollider;
     Ref<Node> verticeAltoSinistra;
     Ref<Node> verticeBassoDestra;

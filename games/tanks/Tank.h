@@ -16,6 +16,7 @@ namespace brenvale::tanks {
 /// the forward axis lies in the plane and the up axis points at the viewer.
 class Tank : public Component {
 public:
+    /// The side that drives it, whether the computer does, and the rules.
     Giocatore giocatore = Giocatore::ROSSO;
     bool CPU = false;
     Ref<ControllerTank> controllerTank;
@@ -49,6 +50,7 @@ public:
     Color coloreFumoBianco;
     Color coloreFumoNero;
 
+    /// Its body, the other tank's, its own shells, and the other tank's, which the computer watches.
     Ref<Body2D> myRigidbody;
     Ref<Body2D> nemico;
     Ref<PoolSystem> poolProiettili;
@@ -71,6 +73,7 @@ public:
     Event<> eventoSparo;
     Event<> eventoColpito;
 
+    /// Hits that it can still take, whether its gun is firing, and seconds since its last shot.
     int vita = 0;
     bool isShooting = false;
     float timerSparo = 0;

@@ -9,6 +9,7 @@ namespace brenvale::tanks {
 class TankLook : public Component {
 public:
     struct Faces {
+        /// The commander's faces: at rest, blinking, aiming, hit, dazed and cheering.
         Sprite calm;
         Sprite blinking;
         Sprite aiming;
@@ -17,6 +18,7 @@ public:
         Sprite cheering;
     };
 
+    /// The tank, the faces, and the picture of the commander's face.
     Ref<Tank> tank;
     Faces faces;
     Ref<SpriteRenderer> commander;

@@ -21,6 +21,7 @@ namespace brenvale::tic_tac_toe {
 /// Cells are numbered row by row, 0 to 8.
 class ControllerTris : public ControllerLivello {
 public:
+    /// Cells of the board, and its rows, columns and diagonals.
     static constexpr int kNumeroCelle = 9;
     static constexpr int kNumeroTriplette = 8;
 
@@ -30,6 +31,7 @@ public:
     struct Cella {
         explicit Cella(int indice) : indiceCella(indice) {}
 
+        /// What the cell holds, and its index on the board.
         TipoTris contenuto = TipoTris::VUOTO;
         int indiceCella;
     };
@@ -38,6 +40,7 @@ public:
     struct Tripletta {
         Tripletta(ControllerTris& controller, int indiceTripletta, std::array<int, 3> indiciCelle);
 
+        /// The rules, the line's index, and its three cells.
         ControllerTris* controllerLivello;
         int indice;
         std::array<Cella*, 3> celle;
@@ -80,6 +83,7 @@ public:
     Ref<PoolSystem> pool_O;
 
     // The state of the match.
+    /// The side to move.
     Giocatore turno = Giocatore::ROSSO;
     /// Its background takes the colour of the side to move.
     Ref<Camera> telecamera;

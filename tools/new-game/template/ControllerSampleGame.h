@@ -20,6 +20,7 @@ public:
     float pausaDopoPunto = 1;
     /// Shows while the lamp is lit.
     Ref<Node> lampada;
+    /// Played as the lamp lights, at a point, and at a tap too soon.
     AudioClip suonoAccesa;
     AudioClip suonoPunto;
     AudioClip suonoFallo;
