@@ -10,6 +10,7 @@ namespace brenvale::beach_volley {
 /// The gulls cry out whenever a side wins a point.
 class GullCry : public Component {
 public:
+    /// The rules, whose points it listens for, and the cry.
     Ref<ControllerLivello> match;
     AudioClip cry;
 

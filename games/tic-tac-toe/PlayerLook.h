@@ -11,6 +11,7 @@ class ControllerTris;
 /// a win and sinks at a loss. It only watches the rules.
 class PlayerLook : public Component {
 public:
+    /// The rules, and the side that it plays.
     Ref<ControllerTris> match;
     Giocatore side = Giocatore::ROSSO;
     /// What bobs and leaps.
