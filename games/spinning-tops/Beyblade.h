@@ -17,6 +17,7 @@ class ControllerBeyBlade;
 class Beyblade : public Component {
 public:
     // Set by the tree.
+    /// The side that it spins for.
     Giocatore giocatore = Giocatore::ROSSO;
     /// The computer steers it: set by the controller for blue in a match against the computer.
     bool CPU = false;
@@ -40,6 +41,7 @@ public:
     Ref<SphereCollider3D> collisore;
 
     // Run-time.
+    /// Its body.
     Ref<Body3D> myRigidbody;
     /// Where the computer accelerates in this physics step, of length at most 1.
     Vec3 direzioneCPU;

@@ -13,6 +13,7 @@ namespace brenvale::spinning_tops {
 /// with a dizzy face and no shadow, until it is back in the middle.
 class TopLook : public Component {
 public:
+    /// The top that it shows.
     Ref<Beyblade> top;
     /// The pictures that drop behind the arena's rim during a fall, with the order that each has in play.
     std::vector<Ref<SpriteRenderer>> body;

@@ -26,6 +26,7 @@ class Sashimi;
 class BacchetteSushi : public Component {
 public:
     // Set by the tree.
+    /// The rules, and the side whose chopsticks these are.
     Ref<ControllerSushi> controller;
     Giocatore giocatore = Giocatore::ROSSO;
     /// Seconds for the chopsticks to close. Longer makes a pinch harder to time.

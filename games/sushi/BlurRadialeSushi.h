@@ -13,6 +13,7 @@ namespace brenvale::sushi {
 class BlurRadialeSushi : public Component {
 public:
     // Set by the tree.
+    /// The plate's spin, and the blur picture that it fades.
     Ref<Rotazione> scriptRotazione;
     Ref<SpriteRenderer> spriteEffettoVelocita;
     /// The spin, in the spinning component's units, at which the blur starts to show and at which it is

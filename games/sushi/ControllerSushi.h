@@ -21,6 +21,7 @@ class BacchetteSushi;
 /// winning score wins.
 class ControllerSushi : public ControllerLivello {
 public:
+    /// Pieces on the plate in a set.
     static constexpr int kNumeroPezzi = 4;
 
     // Set by the tree.

@@ -18,6 +18,7 @@ class ControllerSushi;
 /// winces when it loses points, and blinks.
 class DinerLook : public Component {
 public:
+    /// The rules, the side whose cat it is, and that side's chopsticks, whose catch it opens its mouth for.
     Ref<ControllerSushi> match;
     Giocatore side = Giocatore::ROSSO;
     Ref<BacchetteSushi> chopsticks;

@@ -14,6 +14,7 @@ class Sashimi;
 /// piece keeps its collider and waits at the mouth until the next set, so only its picture goes.
 class PieceLook : public Component {
 public:
+    /// The piece that it dresses.
     Ref<Sashimi> sashimi;
     /// The picture's node, which shrinks away once the piece is eaten.
     Ref<Node> look;

@@ -18,6 +18,7 @@ public:
     Ref<SpriteRenderer> spriteRenderer;
     Sprite spriteOnigiri;
 
+    /// This piece is a rice ball.
     bool isOnigiri = false;
 
     void onEnable() override;
