@@ -1,0 +1,121 @@
+#include "tools/driver/bots/Bot.h"
+
+#include <cmath>
+
+#include "games/frogs/ControllerRane.h"
+#include "games/frogs/Rana.h"
+#include "games/frogs/layout.h"
+
+namespace brenvale::frogs {
+namespace {
+
+/// From deciding to tap until the frog leaves: the press, the lift and a frame.
+constexpr float kTapLead = 0.1F;
+/// How far a person's tap strays in time, in seconds either way.
+constexpr float kTimingError = 0.07F;
+/// Degrees either side of a pad's centre that still look like a safe line.
+constexpr float kAimWithin = 9;
+/// A line with nothing to eat is worth this much, so the frog moves on now and then.
+constexpr float kEmptyLine = 0.15F;
+constexpr float kRivalsPad = 0.6F;
+/// Seconds that a frog has sat still before the bot trusts what it saw of its spin.
+constexpr float kSettled = 0.25F;
+
+/// Watches its frog spin, picks the neighbouring pad whose line holds the most to eat for the time it takes
+/// to face it, and taps just ahead of that moment.
+class FrogBot final : public Bot {
+    struct Seen {
+        bool seated = false;
+        float heading = 0;  // Degrees.
+    };
+
+    Routine play() override {
+        while (true) {
+            const Seen seen = sight_.see(look());
+            settled_ = seen.seated ? settled_ + Time::delta() : 0;
+            if (settled_ > kSettled && game<ControllerRane>().canTap) {
+                const float wait = nextChance(seen.heading + spinRate() * kReactionTime);
+                if (wait <= kTapLead + error_) {
+                    error_ = random().range(-kTimingError, kTimingError);
+                    co_await tap(onScreen(Vec3{0, -8 * ahead(), 0}));
+                    settled_ = 0;
+                    continue;
+                }
+            }
+            co_await nextFrame();
+        }
+    }
+
+    Rana& frog() const {
+        const ControllerRane& match = game<ControllerRane>();
+        const Ref<Rana> red = findRed(match);
+        return *mine(red, match.ranaBlu);
+    }
+
+    static Ref<Rana> findRed(const ControllerRane& match) {
+        for (const Ref<Rana>& one : world().findAll<Rana>()) {
+            if (one != match.ranaBlu) return one;
+        }
+        return {};
+    }
+
+    Seen look() const {
+        const Rana& me = frog();
+        const Vec2 up = me.node().up().xy();
+        return {.seated = me.ninfeaSopra && !me.isJumping && !me.isMorto,
+                .heading = std::atan2(up.y, up.x) * kRadToDeg};
+    }
+
+    float spinRate() const { return frog().scriptRotazione->rotazione.z * 100; }
+
+    /// Seconds until the frog faces the best line, as far as one can tell.
+    float nextChance(float heading) const {
+        const Rana& me = frog();
+        const Vec2 here = me.node().position().xy();
+        const float rate = spinRate();
+        float best = kInfinity;
+        float bestWorth = 0;
+        for (const Vec2 pad : kPads) {
+            const Vec2 way = pad - here;
+            if (way.length() < 1 || way.length() > kPadSpacing + 1) continue;
+            const float worth = worthOf(here, pad);
+            const float toward = std::atan2(way.y, way.x) * kRadToDeg;
+            float turn = std::remainder(toward - heading, 360.F);
+            if (std::abs(turn) < kAimWithin) turn = 0;
+            if (turn * rate < 0) turn += rate > 0 ? 360 : -360;
+            const float seconds = turn / rate;
+            // Something worth five is worth waiting for; an empty line only if nothing else comes soon.
+            if (worth / (seconds + 1) > bestWorth / (best + 1)) {
+                best = seconds;
+                bestWorth = worth;
+            }
+        }
+        return best;
+    }
+
+    float worthOf(Vec2 here, Vec2 pad) const {
+        const ControllerRane& match = game<ControllerRane>();
+        const Vec2 middle = (here + pad) / 2;
+        float worth = kEmptyLine;
+        for (const auto& slot : match.posizioniMosca) {
+            if (!slot.mosca || !slot.mosca->isActive()) continue;
+            if (distance(slot.mosca->position().xy(), middle) > 0.5F) continue;
+            worth += slot.mosca->hasTag(kDragonflyTag) ? 5 : 1;
+        }
+        const Rana& rival = *rivals(findRed(match), match.ranaBlu);
+        if (distance(rival.node().position().xy(), pad) < 0.5F) worth += kRivalsPad;
+        return worth;
+    }
+
+    Sight<Seen> sight_;
+    float settled_ = 0;
+    float error_ = 0;
+};
+
+}  // namespace
+
+Ref<Bot> addBot(Node& node) {
+    return node.add<FrogBot>();
+}
+
+}  // namespace brenvale::frogs
