@@ -17,8 +17,11 @@ class ControllerRane : public ControllerLivello {
 public:
     /// One spawn point and the insect that waits there.
     struct PosizioneMosca {
+        /// The insect that waits here, if any.
         Ref<Node> mosca;
+        /// The spawn point.
         Ref<Node> posizione;
+        /// Until the next insect is due, even once the insect here has been eaten.
         bool occupata = false;
     };
 
@@ -37,9 +40,12 @@ public:
     Ref<PoolSystem> poolLibellule;
 
     // The state of the pond.
+    /// One a spawn point, in the same order.
     std::vector<PosizioneMosca> posizioniMosca;
+    /// Seconds since the last insect was due, and until the next one is.
     float timerSpawn = 0;
     float sogliaSpawn = 0;
+    /// Draws the spawn points, each once before any comes again.
     RandomizerNonRipete randomizzatore;
 
     void Avvio() override;

@@ -53,6 +53,7 @@ public:
     AudioClip suonoCapocciata;
 
     // The state of the frog.
+    /// In the air.
     bool isJumping = false;
     /// In the water, or coming back.
     bool isMorto = false;
