@@ -54,7 +54,7 @@ float GiocatoreCalcio::DistanzaPalla() const {
 
 void GiocatoreCalcio::Corri(Vec2 verso) {
     const ControllerCalcio& match = *squadra->controller;
-    if (IsBlu(squadra->giocatore) && match.CPU) verso = verso.normalized() * match.difficoltaCalcolata;
+    if (match.GiocaCPU(squadra->giocatore)) verso = verso.normalized() * match.difficoltaCalcolata;
     direzione = verso;
     if (verso.length() > kRunningThreshold) isRunning = true;
     const float spinta = 1 + kFarFromTheBall * DistanzaPalla() / VelocitaMassimaGiocatore();

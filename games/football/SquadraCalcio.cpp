@@ -19,7 +19,7 @@ void SquadraCalcio::onFirstFrame() {
 }
 
 bool SquadraCalcio::IsCPU() const {
-    return IsBlu(giocatore) && controller->CPU;
+    return controller->GiocaCPU(giocatore);
 }
 
 void SquadraCalcio::onFrame() {

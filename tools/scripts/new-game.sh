@@ -32,6 +32,12 @@ mkdir -p "$folder"
         "$template/$file" >"$target"
 done
 
+# A longer name than the template's may push a line past the column limit.
+if command -v clang-format-19 >/dev/null; then
+    find "$folder" \( -name '*.h' -o -name '*.cpp' \) -print0 |
+        xargs -0 clang-format-19 -i --style="file:$here/.clang-format"
+fi
+
 [[ ! -s $catalogue || -z $(tail -c 1 "$catalogue") ]] || echo >>"$catalogue"
 echo "$id" >>"$catalogue"
 
