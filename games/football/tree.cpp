@@ -23,8 +23,13 @@ constexpr float kClockFontSize = 28;
 void clock(Node& root, ControllerCalcio& match) {
     Node& node = root.child("Clock").at(kClockPlace);
     match.scrittaSecondi = node.add<WorldText>(std::to_string(kMatchSeconds), kClockFontSize);
-    match.scrittaSecondi->setColor(Palette::kCream).setOutline(2.4F).setOrder(Order::kAbove + 10);
-    node.add<ClockLook>()->clock = match.scrittaSecondi;
+    match.scrittaSecondi->setColor(Palette::kCream)
+        .setOutline(kClockFontSize / 12)
+        .setOrder(Order::kAbove + 10);
+    ClockLook& look = *node.add<ClockLook>();
+    look.clock = match.scrittaSecondi;
+    look.colour = Palette::kCream;
+    look.outline = Palette::kInk;
 }
 
 }  // namespace
