@@ -17,6 +17,7 @@ class ControllerDiamante;
 class ManoDiamante : public Component {
 public:
     // Set by the tree.
+    /// The side whose hand this is, and who scores what it carries home.
     Giocatore giocatore = Giocatore::ROSSO;
     /// Seconds of the reach to the diamond. Larger makes the hand slower to get there.
     float velocitaPrendi = 0.1F;
@@ -40,8 +41,10 @@ public:
     AudioClip suonoPreso;
 
     // The state of the hand.
+    /// On its way to the diamond, and on its way home; it strikes again only when neither holds.
     bool isPrendendo = false;
     bool isRitornando = false;
+    /// Where the hand waits, taken on its first frame.
     Vec3 posizioneManoIniziale;
 
     /// A finger on the hand's area: a strike, when input is open.
