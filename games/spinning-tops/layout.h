@@ -6,7 +6,7 @@ namespace brenvale::spinning_tops {
 
 // Measures in world units, as (x, z) about the middle of the arena, which is the world's origin. The tops
 // play on y = 0, and the pictures are drawn to these sizes.
-inline constexpr Vec2 kField{5.4F, 9.6F};
+inline constexpr Vec2 kField{6.2F, 11};
 /// A top falls once its middle is past this.
 inline constexpr float kArenaRadius = 2;
 /// The rim round the arena's floor, which is only seen.

@@ -12,7 +12,7 @@ void arena(Node& root, ControllerBeyBlade& match);
 /// A side's top and its stick. In top.cpp.
 Ref<Beyblade> top(Node& root, ControllerBeyBlade& match, Giocatore side);
 
-/// What is only there to be looked at. In scenery.cpp.
-void scenery(Node& root);
+/// The floor and the toys that watch from it. In scenery.cpp.
+void scenery(Node& root, ControllerBeyBlade& match);
 
 }  // namespace brenvale::spinning_tops

@@ -30,7 +30,7 @@ void tree(Node& root) {
     match.giocatoreSUD = top(root, match, Giocatore::ROSSO);
     match.giocatoreNORD = top(root, match, Giocatore::BLU);
     match.controlliGiocatoreCPU = match.giocatoreNORD->joystick->node();
-    scenery(root);
+    scenery(root, match);
 }
 
 }  // namespace brenvale::spinning_tops
