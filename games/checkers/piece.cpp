@@ -14,13 +14,13 @@ namespace {
 constexpr int kImageOrder = 20;
 /// The crown sits towards the piece's top edge, clear of its face.
 constexpr Vec3 kCrownPlace{0, 0.3F, 0};
-constexpr Vec3 kFacePlace{0, -0.04F, 0};
+constexpr Vec3 kFacePlace{0, -0.02F, 0};
 
 void face(PieceLook& look, Node& image) {
     look.face = image.child("Face").at(kFacePlace);
     look.eyes = picture(*look.face, art::face, kImageOrder + 1)->node();
     look.pupils = picture(*look.eyes, art::pupils, kImageOrder + 2)->node();
-    look.mouth = picture(*look.face, art::smile, kImageOrder + 2, {0, -0.1F});
+    look.mouth = picture(*look.face, art::smile, kImageOrder + 2, {0, -0.12F});
     look.smile = art::smile;
     look.gasp = art::gasp;
 }

@@ -1,5 +1,6 @@
 #include "tools/driver/bots/Bot.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "games/checkers/test/Position.h"
@@ -14,9 +15,15 @@ constexpr float kCarelessness = 0.25F;
 /// Moves looked at when careful: its own, the reply and its next.
 constexpr int kCarefulDepth = 3;
 /// Seconds over a move.
-constexpr Vec2 kPondering{0.6F, 2};
+constexpr Vec2 kPondering{0.4F, 1.4F};
 /// A random liking for each move, in men, so that it does not always play alike.
 constexpr float kWhim = 0.15F;
+/// What a square nearer the other side's pieces is worth to it, in men; and how much more for each of its
+/// moves past `kPatience` with no piece taken, as it grows bored and bolder.
+constexpr float kClosingIn = 0.05F;
+constexpr float kBoredom = 0.04F;
+constexpr int kPatience = 6;
+constexpr float kBoredCarelessness = 0.5F;
 
 /// A casual player: it looks a move or two ahead for the captures that follow, likes to crown and to close in
 /// when it is ahead, and now and then overlooks a reply.
@@ -43,13 +50,18 @@ class CheckersBot final : public Bot {
 
     Position::Move choose() {
         ControllerDama& game = match();
-        const Position board(game);
+        const int onBoard = game.numeroPezziRossi + game.numeroPezziBlu;
+        quietMoves_ = onBoard == piecesSeen_ ? quietMoves_ + 1 : 0;
+        piecesSeen_ = onBoard;
+        const int bored = std::max(0, quietMoves_ - kPatience);
+        const Position board(game, kClosingIn + kBoredom * static_cast<float>(bored));
         std::vector<Position::Move> options = board.moves(side());
         if (game.statoDelGioco == SceltaCatena && game.pezzoSelezionato) {
             const Coordinata chaining = game.PrendiCasella(*game.pezzoSelezionato)->coordinate;
             std::erase_if(options, [&](const Position::Move& move) { return move.front() != chaining; });
         }
-        const int depth = random().value() < kCarelessness ? 1 : kCarefulDepth;
+        const int depth =
+            random().value() < (bored > 0 ? kBoredCarelessness : kCarelessness) ? 1 : kCarefulDepth;
         float best = std::numeric_limits<float>::lowest();
         Position::Move choice = options.empty() ? Position::Move{} : options.front();
         for (const Position::Move& move : options) {
@@ -65,6 +77,9 @@ class CheckersBot final : public Bot {
     }
 
     static ControllerDama& match() { return game<ControllerDama>(); }
+
+    int piecesSeen_ = 0;
+    int quietMoves_ = 0;
 };
 
 }  // namespace

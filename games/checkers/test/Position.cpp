@@ -13,8 +13,9 @@ constexpr float kKingWorth = 1.6F;
 constexpr float kForEachRank = 0.04F;
 /// For each man still on the back rank, which keeps the other side from crowning.
 constexpr float kForTheBackRank = 0.08F;
-/// When ahead, for each square nearer the other side's pieces, so that a winning side closes in.
-constexpr float kForClosingIn = 0.03F;
+/// When ahead, the lead grows by this share for each piece gone from the board, so that a side ahead
+/// trades pieces.
+constexpr float kForTrading = 0.04F;
 constexpr float kWin = 1000;
 
 int sideOf(std::int8_t cell) {
@@ -32,7 +33,7 @@ std::vector<Coordinata> directions(std::int8_t cell) {
 
 }  // namespace
 
-Position::Position(ControllerDama& match) {
+Position::Position(ControllerDama& match, float closingIn) : closingIn_(closingIn) {
     for (const Ref<PezzoDama>& piece : match.PrendiTuttiPezzi()) {
         const auto kind = static_cast<std::int8_t>(piece->isKing ? 2 : 1);
         cells_.at(indexOf(match.PrendiCasella(*piece)->coordinate)) =
@@ -125,16 +126,18 @@ float Position::value(Giocatore side) const {
             (sideOf(cell) == own ? ours : rivals).push_back({x, y});
         }
     }
-    total = material;
     if (rivals.empty()) return kWin;
     if (ours.empty()) return -kWin;
-    if (material > 0) {
+    const auto gone =
+        static_cast<float>(2 * ControllerDama::kPezziPerGiocatore - ours.size() - rivals.size());
+    total = material * (1 + (material > 0 ? kForTrading * gone : 0));
+    if (material >= 0) {
         for (const Coordinata mine : ours) {
             int nearest = kLato;
             for (const Coordinata theirs : rivals)
                 nearest =
                     std::min(nearest, std::max(std::abs(mine.x - theirs.x), std::abs(mine.y - theirs.y)));
-            total -= static_cast<float>(nearest) * kForClosingIn;
+            total -= static_cast<float>(nearest) * closingIn_;
         }
     }
     return total;

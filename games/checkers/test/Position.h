@@ -14,7 +14,8 @@ public:
     /// A whole move: the squares that the piece stands on in turn, its start first.
     using Move = std::vector<Coordinata>;
 
-    explicit Position(ControllerDama& match);
+    /// `closingIn` is what each square nearer the other side's pieces is worth, unless behind.
+    Position(ControllerDama& match, float closingIn);
 
     /// Every legal move of `side`: only captures, each chain to its end, when there are any.
     std::vector<Move> moves(Giocatore side) const;
@@ -39,6 +40,7 @@ private:
     void chains(Move& path, Cells& cells, std::vector<Move>& found) const;
 
     Cells cells_{};
+    float closingIn_ = 0;
 };
 
 }  // namespace brenvale::checkers
