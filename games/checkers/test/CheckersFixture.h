@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "VelmoFramework/Scripts/foundations/PoolSystem.h"
 #include "app/shell/Controller.h"
@@ -87,7 +88,7 @@ struct CheckersFixture : GameTest<ControllerDama> {
     }
 
     void open(std::optional<Difficolta> computer = kTwoPlayers, RunSettings settings = {}) {
-        start(entry(), computer, settings);
+        start(entry(), computer, std::move(settings));
         run().waitFor("the first turn", [] { return match().canTap; });
     }
 

@@ -25,6 +25,25 @@ int signOf(Giocatore side) {
     return IsRosso(side) ? 1 : -1;
 }
 
+/// A man's worth grows as it comes forward.
+float worth(std::int8_t cell, int y) {
+    if (std::abs(cell) == 2) return kKingWorth;
+    const int ranks = cell > 0 ? y : kLato - 1 - y;
+    return kManWorth + static_cast<float>(ranks) * kForEachRank + (ranks == 0 ? kForTheBackRank : 0);
+}
+
+/// For each of `ours`, the king's moves to the nearest of `rivals`, added up.
+int distances(const std::vector<Coordinata>& ours, const std::vector<Coordinata>& rivals) {
+    int total = 0;
+    for (const Coordinata mine : ours) {
+        int nearest = kLato;
+        for (const Coordinata theirs : rivals)
+            nearest = std::min(nearest, std::max(std::abs(mine.x - theirs.x), std::abs(mine.y - theirs.y)));
+        total += nearest;
+    }
+    return total;
+}
+
 std::vector<Coordinata> directions(std::int8_t cell) {
     if (std::abs(cell) == 2) return {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     if (cell > 0) return {{1, 1}, {-1, 1}};
@@ -109,7 +128,6 @@ Position Position::after(const Move& move) const {
 
 float Position::value(Giocatore side) const {
     const int own = signOf(side);
-    float total = 0;
     float material = 0;
     std::vector<Coordinata> rivals;
     std::vector<Coordinata> ours;
@@ -117,12 +135,7 @@ float Position::value(Giocatore side) const {
         for (int y = 0; y < kLato; ++y) {
             const std::int8_t cell = at({x, y});
             if (cell == 0) continue;
-            const bool isKing = std::abs(cell) == 2;
-            const bool isRed = cell > 0;
-            const int ranks = isRed ? y : kLato - 1 - y;
-            float worth =
-                isKing ? kKingWorth : kManWorth + ranks * kForEachRank + (ranks == 0 ? kForTheBackRank : 0);
-            material += sideOf(cell) == own ? worth : -worth;
+            material += sideOf(cell) == own ? worth(cell, y) : -worth(cell, y);
             (sideOf(cell) == own ? ours : rivals).push_back({x, y});
         }
     }
@@ -130,17 +143,8 @@ float Position::value(Giocatore side) const {
     if (ours.empty()) return -kWin;
     const auto gone =
         static_cast<float>(2 * ControllerDama::kPezziPerGiocatore - ours.size() - rivals.size());
-    total = material * (1 + (material > 0 ? kForTrading * gone : 0));
-    if (material >= 0) {
-        for (const Coordinata mine : ours) {
-            int nearest = kLato;
-            for (const Coordinata theirs : rivals)
-                nearest =
-                    std::min(nearest, std::max(std::abs(mine.x - theirs.x), std::abs(mine.y - theirs.y)));
-            total -= static_cast<float>(nearest) * closingIn_;
-        }
-    }
-    return total;
+    const float lead = material * (1 + (material > 0 ? kForTrading * gone : 0));
+    return material >= 0 ? lead - closingIn_ * static_cast<float>(distances(ours, rivals)) : lead;
 }
 
 float Position::search(Giocatore side, int depth) const {
