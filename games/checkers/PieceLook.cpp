@@ -30,7 +30,7 @@ constexpr Sway kTremble{4, 44};
 
 void PieceLook::onEnable() {
     lastPosition_ = node().position();
-    wasKing_ = false;
+    wasKing_ = wasTaken_ = false;
     random_.seed(static_cast<std::uint64_t>(node().siblingIndex()));
     nextBlink_ = age_ + random_.range(1.F, kBlinkGap.y);
 }
@@ -46,6 +46,8 @@ void PieceLook::onLateFrame() {
     mouth->setSprite(isAfraid ? gasp : smile);
     face->setLocalEuler({0, 0, IsRosso(piece->giocatore) ? 0.F : 180.F});
     if (std::exchange(wasKing_, piece->isKing) != piece->isKing && piece->isKing) crowningStars->play();
+    const bool isTaken = piece->controller->PrendiCasella(*piece) == nullptr;
+    if (!std::exchange(wasTaken_, isTaken) && isTaken) dust->play();
     blink();
     watch(match.pezzoSelezionato.get());
     move(isPicked, isAfraid);

@@ -7,7 +7,8 @@
 namespace brenvale::checkers {
 
 /// Brings a piece to life: it blinks, watches the piece in play, bobs while picked, lifts as it glides,
-/// gasps and trembles when it is about to be jumped, and throws stars when crowned. It only reads the match.
+/// gasps and trembles when it is about to be jumped, throws stars when crowned and dust when taken. It only
+/// reads the match.
 class PieceLook : public Component {
 public:
     /// The piece that it shows.
@@ -37,6 +38,7 @@ private:
     Vec3 lastPosition_;
     bool wasGliding_ = false;
     bool wasKing_ = false;
+    bool wasTaken_ = false;
     float age_ = 0;
     float nextBlink_ = 0;
 };
