@@ -27,6 +27,10 @@ constexpr float kShortestWait = 1.5F;
 constexpr float kLongestWait = 5;
 /// The computer's slowest reaction, in seconds, at no strength.
 constexpr float kSlowestComputer = 0.9F;
+/// The computer's strength at each level. Its chance part alone, up to 0.4 s, is about as slow as a quick
+/// person, so the top of Hard reaches full strength to keep up.
+constexpr Vec2 kMediumStrength{0.55F, 0.8F};
+constexpr Vec2 kHardStrength{0.85F, 1};
 
 /// Seconds of a hand's reach, of its way home with the diamond, and of its way home after a miss.
 constexpr float kReachSeconds = 0.15F;
@@ -109,6 +113,8 @@ void tree(Node& root) {
     match->sogliaMinimaAlzaTeca = kShortestWait;
     match->sogliaMassimaAlzaTeca = kLongestWait;
     match->suonoDiamantePreso = sound::stolen;
+    match->intervalloDifficoltaMedium = kMediumStrength;
+    match->intervalloDifficoltaHard = kHardStrength;
 
     match->telecamera = camera2D(root, kField, kCaseOnColor);
     scenery(root);

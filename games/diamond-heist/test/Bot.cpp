@@ -1,6 +1,7 @@
 #include "tools/driver/bots/Bot.h"
 
 #include "games/diamond-heist/ControllerDiamante.h"
+#include "games/diamond-heist/ManoDiamante.h"
 #include "games/diamond-heist/layout.h"
 
 namespace brenvale::diamond_heist {
@@ -17,6 +18,11 @@ class DiamondHeistBot final : public Bot {
     static ControllerDiamante& match() { return game<ControllerDiamante>(); }
     static bool waiting() { return match().canTap && !match().isTecaAlzata; }
     static bool open() { return match().canTap && match().isTecaAlzata && !match().diamantePreso; }
+
+    bool ready() const {
+        const ManoDiamante& hand = *mine(match().manoRossa, match().manoBlu);
+        return !hand.isPrendendo && !hand.isRitornando;
+    }
 
     Routine strike() {
         const float across = random().range(-kField.x, kField.x) / 4;
@@ -40,8 +46,11 @@ class DiamondHeistBot final : public Bot {
             }
             co_await until([] { return open(); });
             co_await react();
-            if (open()) co_await strike();
-            co_await until([] { return !open(); });
+            // A hand still on its way home from the glass ignores the press, so press again once it is back.
+            while (open()) {
+                if (ready()) co_await strike();
+                co_await nextFrame();
+            }
         }
     }
 };
