@@ -15,8 +15,10 @@ inline constexpr Vec2 kCase{3.2F, 3.2F};
 inline constexpr float kCaseAwayX = 8.5F;
 
 // Red's hand; blue's is its mirror across the middle.
-/// Where the palm waits, and where it carries the diamond to.
+/// Where the palm waits.
 inline constexpr float kHandHomeY = -5.8F;
+/// Where the diamond is carried to: in the fingers of the hand at home.
+inline constexpr float kCarryY = -4.9F;
 /// Where the palm reaches to in a strike, with its fingers over the diamond.
 inline constexpr float kHandReachY = -1.1F;
 /// Where a strike that fails shows its burst: the foot of the case.

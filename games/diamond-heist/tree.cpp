@@ -1,4 +1,5 @@
 #include "VelmoFramework/Scripts/tween/CurvaAnimazione.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
@@ -6,6 +7,7 @@
 #include "games/diamond-heist/Content.h"
 #include "games/diamond-heist/ControllerDiamante.h"
 #include "games/diamond-heist/ManoDiamante.h"
+#include "games/diamond-heist/SparkleLook.h"
 #include "games/diamond-heist/entry.h"
 #include "games/diamond-heist/layout.h"
 #include "games/diamond-heist/parts.h"
@@ -37,12 +39,34 @@ constexpr float kReachSeconds = 0.15F;
 constexpr float kCarrySeconds = 0.8F;
 constexpr float kSlowReturnSeconds = 1.8F;
 
+/// The diamond's scale; the picture is 2 units across.
+constexpr float kDiamondScale = 1.1F;
+/// Where the diamond glints, on its own scale, when in its cycle, and how large.
+struct Glint {
+    Vec3 place;
+    float offset;
+    float size;
+};
+constexpr std::array kGlints{Glint{{-0.45F, 0.5F, 0}, 0, 1}, Glint{{0.55F, -0.3F, 0}, 0.9F, 0.7F}};
+/// The gloves' scale, and how far and how often the waiting fingers twitch, in degrees and cycles a second.
+constexpr float kGloveScale = 1.25F;
+constexpr float kGloveSwayDegrees = 4;
+constexpr float kGloveSwayRate = 0.7F;
+
 /// The beams that cross behind the diamond, in degrees from the x axis; the first two shrink.
 constexpr std::array kRayAngles{28.F, -28.F, 90.F};
 
+/// The stone, with glints that come and go. It lies above the gloves, so that a hand seen carrying it
+/// shows it in its palm.
 Ref<Node> diamond(Node& root) {
-    Node& node = root.child("Diamond").at(kDiamond);
-    picture(node, art::diamond, Order::kPiece + 6);
+    Node& node = root.child("Diamond").at(kDiamond).scaled(kDiamondScale);
+    picture(node, art::diamond, Order::kPiece + 9);
+    for (const Glint& glint : kGlints) {
+        Node& twinkle = picture(node, art::sparkle, Order::kPiece + 10, glint.place)->node();
+        const Ref<SparkleLook> look = twinkle.add<SparkleLook>();
+        look->offset = glint.offset;
+        look->size = glint.size;
+    }
     return node;
 }
 
@@ -82,12 +106,14 @@ Ref<ManoDiamante> hand(Node& root, Ref<ControllerDiamante> match, Giocatore side
     mano->suonoPreso = sound::grab;
 
     Node& glove = node.child("Glove").at({0, kHandHomeY, 0});
-    picture(glove, bySide(side, art::gloveRed, art::gloveBlue), Order::kPiece + 8);
-    picture(glove, art::sleeve, Order::kPiece + 7, {0, -0.9F, 0});
+    Node& shown = glove.child("Look").scaled(kGloveScale);
+    picture(shown, bySide(side, art::gloveRed, art::gloveBlue), Order::kPiece + 8);
+    picture(shown, art::sleeve, Order::kPiece + 7, {0, -0.9F, 0});
+    swing(shown, kGloveSwayDegrees, kGloveSwayRate);
     mano->mano = glove;
     mano->posizioneDiamante = marker(node, {0, kHandReachY, 0});
     mano->posizioneImpatto = marker(node, {0, kImpactY, 0});
-    mano->posizioneRiportoDiamante = marker(node, {0, kHandHomeY, 0});
+    mano->posizioneRiportoDiamante = marker(node, {0, kCarryY, 0});
     return mano;
 }
 

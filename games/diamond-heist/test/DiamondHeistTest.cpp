@@ -81,7 +81,7 @@ TEST_F(DiamondHeist, AStrikeSentBeforeTheCaseMovesTakesTheDiamondIfTheCaseHasSta
     EXPECT_EQ(match().punteggioRosso, 0);
     wait(2 * kMoment);
     EXPECT_EQ(match().punteggioRosso, 1);
-    EXPECT_NEAR(match().diamante->position().y, kHandHomeY, 0.01F);
+    EXPECT_NEAR(match().diamante->position().y, kCarryY, 0.01F);
 }
 
 TEST_F(DiamondHeist, WhenBothStrikeTheFirstToArriveTakesItAndTheOtherMissesWithoutTheGlass) {
