@@ -13,23 +13,8 @@ namespace {
 
 /// Insects of each kind that can be out at once: every spawn point can hold one.
 constexpr int kPoolSize = 6;
-/// Each spawn point lies halfway between two neighbouring pads, so that a jump along that line eats it.
-constexpr std::array<std::pair<int, int>, 14> kSpawnLines{{
-    {0, 3},
-    {0, 4},
-    {3, 4},
-    {3, 5},
-    {4, 7},
-    {5, 6},
-    {1, 3},
-    {12, 9},
-    {11, 9},
-    {11, 8},
-    {9, 8},
-    {9, 7},
-    {8, 5},
-    {7, 6},
-}};
+/// Pads closer than this are neighbours, between which a frog can jump.
+constexpr float kNeighbours = kPadSpacing + 0.1F;
 /// Degrees between the notches of one pad and the next, so that no two leaves lie alike.
 constexpr float kNotchStep = 137;
 /// Pads that carry a flower, for something to tell them apart by.
@@ -95,8 +80,13 @@ std::vector<Ref<Node>> pads(Node& root) {
 
 void insects(Node& root, ControllerRane& match) {
     Node& points = root.child("Spawn points");
-    for (const auto& [from, to] : kSpawnLines)
-        match.posizioniSpawnMosca.emplace_back(marker(points, (kPads[from] + kPads[to]) / 2));
+    // Halfway between each two neighbouring pads, so that a jump along that line eats what waits there.
+    for (std::size_t from = 0; from < kPads.size(); ++from) {
+        for (std::size_t to = from + 1; to < kPads.size(); ++to) {
+            if (distance(kPads[from], kPads[to]) < kNeighbours)
+                match.posizioniSpawnMosca.emplace_back(marker(points, (kPads[from] + kPads[to]) / 2));
+        }
+    }
     match.poolMosche = poolOf(root, "Fly", fly, kPoolSize);
     match.poolMosche->canExpand = false;
     match.poolLibellule = poolOf(root, "Dragonfly", dragonfly, kPoolSize);

@@ -1,5 +1,6 @@
 #include "tools/driver/bots/Bot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "games/frogs/ControllerRane.h"
@@ -17,9 +18,19 @@ constexpr float kTimingError = 0.07F;
 constexpr float kAimWithin = 9;
 /// A line with nothing to eat is worth this much, so the frog moves on now and then.
 constexpr float kEmptyLine = 0.15F;
-constexpr float kRivalsPad = 0.6F;
+/// Landing on the other frog knocks it on: worth it when that puts it in the water, and else best avoided,
+/// since it only moves the rival along.
+constexpr float kKnockIn = 0.8F;
+constexpr float kKnockOn = 0.5F;
 /// Seconds that a frog has sat still before the bot trusts what it saw of its spin.
 constexpr float kSettled = 0.25F;
+/// World units within which the other frog's jump might cross this one's.
+constexpr float kNearby = 8;
+/// The share of the next line's worth that counts towards taking a line.
+constexpr float kLookAhead = 0.2F;
+/// Seconds added to each wait when weighing a line, so that something to eat on a line still some way round
+/// beats a promise further on.
+constexpr float kPatience = 2;
 
 /// Watches its frog spin, picks the neighbouring pad whose line holds the most to eat for the time it takes
 /// to face it, and taps just ahead of that moment.
@@ -33,7 +44,7 @@ class FrogBot final : public Bot {
         while (true) {
             const Seen seen = sight_.see(look());
             settled_ = seen.seated ? settled_ + Time::delta() : 0;
-            if (settled_ > kSettled && game<ControllerRane>().canTap) {
+            if (settled_ > kSettled && game<ControllerRane>().canTap && !rivalInTheWay()) {
                 const float wait = nextChance(seen.heading + spinRate() * kReactionTime);
                 if (wait <= kTapLead + error_) {
                     error_ = random().range(-kTimingError, kTimingError);
@@ -85,7 +96,7 @@ class FrogBot final : public Bot {
             if (turn * rate < 0) turn += rate > 0 ? 360 : -360;
             const float seconds = turn / rate;
             // Something worth five is worth waiting for; an empty line only if nothing else comes soon.
-            if (worth / (seconds + 1) > bestWorth / (best + 1)) {
+            if (worth / (seconds + kPatience) > bestWorth / (best + kPatience)) {
                 best = seconds;
                 bestWorth = worth;
             }
@@ -93,17 +104,41 @@ class FrogBot final : public Bot {
         return best;
     }
 
+    /// Two frogs that meet in the air both fall in, so a person waits while the other is up nearby.
+    bool rivalInTheWay() const {
+        const ControllerRane& match = game<ControllerRane>();
+        const Rana& rival = *rivals(findRed(match), match.ranaBlu);
+        return rival.isJumping && distance(rival.node().position(), frog().node().position()) < kNearby;
+    }
+
+    /// What waits on the line to the pad, and a little of what waits beyond it.
     float worthOf(Vec2 here, Vec2 pad) const {
+        float beyond = 0;
+        for (const Vec2 next : kPads) {
+            const float gap = distance(next, pad);
+            if (gap > 1 && gap < kPadSpacing + 1 && distance(next, here) > 1)
+                beyond = std::max(beyond, eatenOn(pad, next));
+        }
+        return kEmptyLine + eatenOn(here, pad) + kLookAhead * beyond;
+    }
+
+    float eatenOn(Vec2 here, Vec2 pad) const {
         const ControllerRane& match = game<ControllerRane>();
         const Vec2 middle = (here + pad) / 2;
-        float worth = kEmptyLine;
+        float worth = 0;
         for (const auto& slot : match.posizioniMosca) {
             if (!slot.mosca || !slot.mosca->isActive()) continue;
             if (distance(slot.mosca->position().xy(), middle) > 0.5F) continue;
             worth += slot.mosca->hasTag(kDragonflyTag) ? 5 : 1;
         }
         const Rana& rival = *rivals(findRed(match), match.ranaBlu);
-        if (distance(rival.node().position().xy(), pad) < 0.5F) worth += kRivalsPad;
+        if (distance(rival.node().position().xy(), pad) < 0.5F) {
+            // A frog landed on is knocked on along the same line: into the water, unless a pad lies there.
+            const Vec2 onward = pad + (pad - here);
+            const bool intoTheWater =
+                std::ranges::none_of(kPads, [onward](Vec2 next) { return distance(next, onward) < 1; });
+            worth += intoTheWater ? kKnockIn : -kKnockOn;
+        }
         return worth;
     }
 

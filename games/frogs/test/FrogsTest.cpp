@@ -213,6 +213,15 @@ TEST_F(Frogs, AFrogThatLandsOnTheOtherKnocksItOnAlongItsOwnLine) {
     EXPECT_TRUE(seatedOn(red(), kMiddle));
     EXPECT_TRUE(seatedOn(blue(), 9)) << "on along red's line, to the pad above right";
     EXPECT_EQ(match().punteggioRosso + match().punteggioBlu, 0);
+    // Both spin on, and either can jump again.
+    const Vec2 redBefore = red().node().up().xy();
+    const Vec2 blueBefore = blue().node().up().xy();
+    wait(0.3);
+    EXPECT_GT(angle(redBefore, red().node().up().xy()), 10);
+    EXPECT_GT(angle(blueBefore, blue().node().up().xy()), 10);
+    red().Salta();
+    blue().Salta();
+    EXPECT_TRUE(red().isJumping && blue().isJumping);
 }
 
 TEST_F(Frogs, TheComputerJumpsWhenAnInsectLiesOnTheWayToAPadAndNeverIntoOpenWater) {
