@@ -12,6 +12,8 @@ class MoleLook : public Component {
 public:
     /// The rules of the hole that it shows.
     Ref<BucaTalpa> buca;
+    /// The mole's pictures, which flinch at a hit.
+    Ref<Node> body;
     /// Turned half round for a blue mole.
     Ref<Node> facing;
     /// Shut over the eyes now and then.
@@ -25,6 +27,7 @@ public:
 
 private:
     float clock_ = 0;
+    bool wasStunned_ = false;
 };
 
 }  // namespace brenvale::whack_a_mole

@@ -77,6 +77,7 @@ ParticleStyle stars() {
 Ref<BucaTalpa> hole(Node& root, ControllerWhackAMole& match, int index) {
     const Vec2 centre = holeCentre(index);
     Node& node = root.child("Hole").at({centre.x, centre.y, 0});
+    node.setLocalScale(Vec3::one() * kHoleScale);
     picture(node, art::mound, kMoundOrder);
 
     Node& facing = node.child("Facing");
@@ -105,10 +106,11 @@ Ref<BucaTalpa> hole(Node& root, ControllerWhackAMole& match, int index) {
     buca->particelle = particles(node.child("Dirt"), kEffectsOrder, dirtBurst());
     buca->particelleRitorno = particles(node.child("Dust"), kMoundOrder + 1, dustPuff());
     buca->particelleColpito =
-        particles(node.child("Stars").at({0, kFaceRise, 0}), kEffectsOrder + 1, stars());
+        particles(node.child("Stars").at({0, kFaceRise / kHoleScale, 0}), kEffectsOrder + 1, stars());
 
     const Ref<MoleLook> look = node.add<MoleLook>();
     look->buca = buca;
+    look->body = body;
     look->facing = facing;
     look->lids = lids;
     look->dizzyLeft = dizzyLeft;

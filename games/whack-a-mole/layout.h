@@ -26,10 +26,12 @@ constexpr Vec2 holeCentre(int index) {
 
 /// World units from a hole's middle within which a tap hits it: under half the spacing, so that no point is
 /// in reach of two holes.
-inline constexpr float kHoleReach = 1.25F;
+inline constexpr float kHoleReach = 1.35F;
 static_assert(kHoleReach < kHoleSpacing.x / 2 && kHoleReach < kHoleSpacing.y / 2);
 
+/// How much larger than their pictures the holes and moles are drawn.
+inline constexpr float kHoleScale = 1.15F;
 /// How far the middle of a raised mole's face stands from its hole's middle, towards the top of the mole.
-inline constexpr float kFaceRise = 0.75F;
+inline constexpr float kFaceRise = 0.8F;
 
 }  // namespace brenvale::whack_a_mole

@@ -1,4 +1,5 @@
 #include "app/content/kit/Crowd.h"
+#include "app/content/kit/props.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "games/whack-a-mole/Content.h"
@@ -21,10 +22,26 @@ void dress(CrowdFan& fan) {
     fan.eyes = picture(body, art::eyes, Order::kGround + 3, {0, 0.72F})->node();
 }
 
+/// Flowers, tufts and stones in the gaps between the holes, as at red's end; blue's end has the same turned
+/// round.
+void meadow(Node& root, Giocatore side) {
+    putProps(root, side, Order::kGround + 1,
+             {{art::flower, {-1.4F, -3}, 0, 1.7F},
+              {art::flower, {4.1F, -5.9F}, 20, 1.4F},
+              {art::flower, {-4.2F, -1.2F}, -15, 1.5F},
+              {art::tuft, {1.5F, -3.2F}, 0, 1.6F},
+              {art::tuft, {-4.1F, -4}, 0, 1.3F},
+              {art::tuft, {0.3F, -6.1F}, 0, 1.4F},
+              {art::stone, {1.4F, -0.1F}, 10, 1.4F},
+              {art::stone, {4.2F, -3.1F}, -20, 1.2F}});
+}
+
 }  // namespace
 
 void scenery(Node& root, ControllerWhackAMole& match) {
     backdrop(root, art::grass, kField);
+    meadow(root, Giocatore::ROSSO);
+    meadow(root, Giocatore::BLU);
     crowd(root, match, seatsAlong({-kStandEnds.x, kStandEnds.y}, kStandEnds, kFansInAStand), dress, kFans);
 }
 
