@@ -170,7 +170,7 @@ void Rana::Scontro(Rana& altra) {
     altra.Subisci();
     const Vec3 middle = (node().position() + altra.node().position()) / 2;
     if (isJumping && altra.isJumping) {
-        Play(suonoCapocciata, 1, 0, 1, kBumpChannel, /*waitForCompletion=*/false, /*firstIdleChannel=*/false);
+        Play(suonoCapocciata, 1, 0, 1, kBumpChannel, /*waitForComplete=*/false, /*playOnEmptyChannel=*/false);
         VFXManager::Instance()->EsplosioneFrontView(TipoImpatto::RadialePiccolo, middle, kBurstSize,
                                                     kBurstOrder);
         Muori();
