@@ -2,6 +2,7 @@
 
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
+#include "app/content/kit/stage.h"
 #include "app/game-parts/VFXManager.h"
 #include "games/diamond-heist/ControllerDiamante.h"
 
@@ -13,8 +14,8 @@ constexpr float kGlassRandomPitch = 0.02F;
 /// The camera's jolt when a hand hits the glass: seconds, and world units.
 constexpr float kShakeSeconds = 0.2F;
 constexpr float kShakeMagnitude = 0.2F;
-/// Where a 2D camera rests, which the shake returns it to.
-constexpr Vec3 kCameraRest{0, 0, -10};
+/// Where the 2D camera rests, which the shake returns it to.
+constexpr Vec3 kCameraRest{0, 0, -kCamera2DDistance};
 /// The burst where a strike fails, in the size of a hand, above everything.
 constexpr float kBurstSize = 1;
 constexpr int kBurstOrder = 200;

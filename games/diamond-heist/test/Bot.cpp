@@ -10,7 +10,7 @@ namespace {
 /// Once in this many waits, the bot loses its nerve and strikes before the case moves.
 constexpr int kJumpsTheGunOneIn = 10;
 /// Seconds into the wait at which a nervous strike comes, the soonest and the latest.
-constexpr float kNervousStrike[] = {0.6F, 4};
+constexpr Vec2 kNervousStrike{0.6F, 4};
 
 /// Watches the case, and presses its own half as soon as it sees the glass slide; now and then it cannot
 /// wait and strikes the glass.
@@ -33,7 +33,7 @@ class DiamondHeistBot final : public Bot {
         while (true) {
             co_await until([] { return waiting() || open(); });
             if (waiting() && random().range(0, kJumpsTheGunOneIn) == 0) {
-                const float nerve = random().range(kNervousStrike[0], kNervousStrike[1]);
+                const float nerve = random().range(kNervousStrike.x, kNervousStrike.y);
                 float waited = 0;
                 co_await until([&waited, nerve] {
                     waited += Time::realDelta();
