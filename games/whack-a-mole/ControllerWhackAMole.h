@@ -6,7 +6,7 @@
 #include "engine/content/AudioClip.h"
 
 namespace brenvale {
-struct Tocco;
+class Tocco;
 class ToccoVirtuale;
 }  // namespace brenvale
 
