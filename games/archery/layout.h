@@ -20,7 +20,7 @@ inline constexpr float kArrowLength = 1.45F;
 inline constexpr Vec2 kQuiverPlace{3.7F, -1.35F};
 /// The band in which targets stand, clear of the scores on the left and the exit button on the right.
 inline constexpr Vec2 kTargetBand{4.6F, 4.8F};
-inline constexpr float kTargetRadius = 0.88F;
+inline constexpr float kTargetRadius = 1.05F;
 
 /// The layers that the computer's ray reports: the targets, and the backstops beyond them.
 inline constexpr Layer kTargetLayer{Layers::kFirstGameLayer};

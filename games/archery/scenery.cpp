@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/content/kit/props.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
@@ -37,12 +39,31 @@ void hedges(Node& root) {
     picture(root, art::flowers, Order::kGround + 2, {2.2F, -5.6F});
 }
 
+/// Clover and daisies across the range, the same seen from either end.
+void meadow(Node& root) {
+    struct Patch {
+        Vec2 place;
+        /// Degrees about z, for red's half; blue's twin is turned half round.
+        float turn;
+    };
+    constexpr std::array kPatches{Patch{{-4.3F, 4.7F}, 8}, Patch{{0.9F, 4.1F}, -14}, Patch{{4.5F, 2.3F}, 20},
+                                  Patch{{-1.7F, 1.2F}, -6}, Patch{{3.4F, -0.5F}, 12}};
+    for (const Patch& patch : kPatches) {
+        for (const float end : {-1.F, 1.F}) {
+            picture(root, art::clover, Order::kGround + 2, patch.place * end)
+                ->node()
+                .turned(patch.turn + (end < 0 ? 180.F : 0.F));
+        }
+    }
+}
+
 }  // namespace
 
 void scenery(Node& root) {
     backdrop(root, art::grass, kField);
     for (const Giocatore side : kSides) deck(root, side);
     hedges(root);
+    meadow(root);
 }
 
 }  // namespace brenvale::archery

@@ -93,7 +93,9 @@ Bursts bursts(Node& root) {
 
 void target(Node& pattern, SchemaArchery& schema, Target made, const Bursts& effects) {
     Node& node = pattern.child("Target").at(made.place).scaled(made.size).onLayer(kTargetLayer);
-    roundShadow(node, kTargetRadius, 0.18F);
+    // The face is pinned to a straw boss, which casts the shadow.
+    shapedShadow(node, art::bossShadow, {0.14F, -0.18F});
+    picture(node, art::boss, Order::kPiece - 1);
     picture(node, art::target, Order::kPiece);
 
     const Ref<BersaglioArchery> bersaglio = node.add<BersaglioArchery>();

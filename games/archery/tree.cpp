@@ -20,7 +20,7 @@ void tree(Node& root) {
     // The computer's strength sets both its pauses and its aim; above about 0.8 it seldom misses.
     match.intervalloDifficoltaEasy = {0.15F, 0.4F};
     match.intervalloDifficoltaMedium = {0.6F, 0.78F};
-    match.intervalloDifficoltaHard = {0.72F, 0.9F};
+    match.intervalloDifficoltaHard = {0.68F, 0.86F};
 
     camera2D(root, kField, Palette::kLeaf);
     scenery(root);

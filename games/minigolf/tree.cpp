@@ -23,6 +23,8 @@ void tree(Node& root) {
     match.suonoPallaInBuca = sound::holed;
     // A miss of one unit at the release point is a few degrees: the levels need to lie close together.
     match.intervalloDifficoltaMedium = {0.72F, 0.86F};
+    // Above about 0.92 it holes nearly every shot, and a lead of two is then out of reach.
+    match.intervalloDifficoltaHard = {0.8F, 0.92F};
     camera2D(root, kField, Palette::kLeaf);
 
     scenery(root, match);
