@@ -147,7 +147,7 @@ void ControllerCrabbyVolley::ResettaPosizioni(Giocatore giocatoreCheHaSegnato) {
 }
 
 void ControllerCrabbyVolley::onFrame() {
-    if (CPU && canTap) MuoviCPU();
+    if (GiocaCPU(granchioBlu->giocatore) && canTap) MuoviCPU();
 }
 
 void ControllerCrabbyVolley::MuoviCPU() const {

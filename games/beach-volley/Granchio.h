@@ -37,7 +37,8 @@ public:
     Ref<SpriteRenderer> chelaSx;
     Ref<Node> braccioSx;
     Ref<Node> braccioDx;
-    /// The arms' turn when running full right and full left.
+    /// The arms' turn with the claws swung full right and full left. The claws trail, so a full lean to
+    /// the left takes the first and a full lean to the right the second.
     Ref<Node> rotazioneCheleDestra;
     Ref<Node> rotazioneCheleSinistra;
     /// Where the crab may stand.

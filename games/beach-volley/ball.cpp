@@ -14,7 +14,7 @@ namespace {
 /// The height, as a negative z, at which the shadow comes nearest the middle: far above any flight, so
 /// that the shadow only leans a little towards the net as the ball rises.
 constexpr float kShadowDepth = -14;
-/// Enough for about a turn over a flight across the court at 60 frames a second.
+/// About three turns over a flight from one court's middle to the other's at 60 frames a second.
 constexpr float kSpin = 3000;
 constexpr Vec3 kShadowFall{0.12F, -0.25F};
 /// The ball is drawn larger than it touches, so that it reads at a glance.

@@ -22,9 +22,9 @@ constexpr float kArmSwing = 24;
 /// The arms' shoulders, from the crab's middle, for red, and how far ahead the claws reach from them.
 constexpr Vec2 kShoulder{0.62F, 0.1F};
 constexpr float kClawAhead = 0.55F;
-constexpr float kRunCycle = 0.24F;
+constexpr float kRunCycle = 0.24F;  // Seconds for one scuttle at the clip's own pace.
 /// The pictures are drawn a little larger than the claws' reach, which stays as it is.
-constexpr float kLookScale = 1.2F;  // Seconds for one scuttle at the clip's own pace.
+constexpr float kLookScale = 1.2F;
 
 struct Rig {
     Node& body;

@@ -201,6 +201,23 @@ TEST_F(BeachVolley, AFingerLeadsTheCrabWithinItsCourtAndShortOfTheNet) {
     EXPECT_EQ(crab(Giocatore::ROSSO).stato, Granchio::Stato::Idle);
 }
 
+TEST_F(BeachVolley, TheShadowLeansTowardsTheMiddleAsTheBallRises) {
+    start(entry());
+    const PallaVolley& volley = ball();
+    struct Case {
+        float height;  // A share of the top height.
+        float scale;   // Of the ball's place on the sand.
+    };
+    // On the sand the shadow lies a little further out than the ball, at the top height near the middle.
+    for (const Case c : {Case{0, 1.08F}, Case{1, 0.1F}, Case{0.5F, 0.59F}}) {
+        SCOPED_TRACE(c.height);
+        placeBall({2, 4, c.height * volley.altezzaMassimaPalla});
+        wait(0.02);
+        const Vec3 expected = Vec3{2, 4} * c.scale + volley.offsetOmbraDaApplicare;
+        EXPECT_TRUE(isNear(volley.ombraPalla->position(), expected, 1e-3F));
+    }
+}
+
 TEST_F(BeachVolley, TheComputerServesAndMovesOnEveryLevelEvenAtAHalvedPace) {
     for (const Difficolta level : {Difficolta::Easy, Difficolta::Medium, Difficolta::Hard}) {
         SCOPED_TRACE(static_cast<int>(level));
