@@ -21,7 +21,7 @@ namespace {
 /// How far the tips of closed chopsticks stay apart, in world units.
 constexpr float kTipsShut = 0.16F;
 /// The chopsticks lean out from their tips towards the paws, in degrees.
-constexpr float kChopstickLean = 9;
+constexpr float kChopstickLean = 14;
 
 /// The computer's cue: a small circle upstream of blue's pinch spot, placed so that a piece at full speed
 /// enters it kCueLeadSeconds before it lies under the chopsticks.
@@ -33,6 +33,10 @@ float cueDegrees() {
     const float reach = (kPieceRadius + kCueRadius) / kRingRadius * 180 / std::numbers::pi_v<float>;
     return -90 + lead - reach;
 }
+
+/// The pinch spot's ring is drawn with this radius, and shown this faint.
+constexpr float kSpotRadius = 0.86F;
+constexpr float kSpotAlpha = 0.8F;
 
 /// The flash of an empty pinch: a dark glow over the side's end of the table, hidden until then.
 constexpr Color kFlashFrom = Color::hex(0x26233A).withAlpha(0);
@@ -92,6 +96,12 @@ Ref<BacchetteSushi> diner(Node& root, Ref<ControllerSushi> match, Giocatore side
     sticks->bacchettaDestra = chopstick(node, 1, sticks->etichettaColorataDX);
     sticks->posizioneSinistraDaRaggiungere = marker(node, Vec3{-kTipsShut / 2, kTips.y, 0});
     sticks->posizioneDestraDaRaggiungere = marker(node, Vec3{kTipsShut / 2, kTips.y, 0});
+
+    // The pinch spot, in the side's colour, under the pieces.
+    picture(node, art::spot, Order::kGround + 8, Vec3(kPinch))
+        ->setColor(colorOf(side).withAlpha(kSpotAlpha))
+        .node()
+        .scaled(kPinchRadius / kSpotRadius);
 
     sticks->visualizzazioneDanno = picture(node, art::flash, Order::kAbove, Vec3(kFlashPlace));
     sticks->visualizzazioneDanno->node().setActive(false);

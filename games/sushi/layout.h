@@ -40,7 +40,7 @@ inline constexpr Vec2 kMouth{0, -6.35F};
 /// Seconds by which the computer's cue leads its pinch at full speed: the chopsticks' 0.1 s of closing, the
 /// frames on which that ends, and the physics step that notices the piece. Then the piece lies under the
 /// chopsticks when they shut at 60 frames a second, and is still within reach at 30 or at a set's fastest.
-inline constexpr float kCueLeadSeconds = 0.165F;
+inline constexpr float kCueLeadSeconds = 0.15F;
 
 /// A point on the ring, `degrees` anticlockwise from the plate's right.
 inline Vec2 onRing(float degrees, float radius = kRingRadius) {
