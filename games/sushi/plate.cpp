@@ -44,13 +44,13 @@ void piece(Node& node) {
 void plate(Node& root, ControllerSushi& match) {
     Node& table = root.child("Plate");
     shapedShadow(table, art::plate, {0.18F, -0.3F, 0}, Order::kGround + 4);
-    picture(table, art::plate, Order::kGround + 5);
+    // The plate itself turns, and the marks on its rim show how fast.
     Node& spinning = table.child("Spinning");
     const Ref<Rotazione> spin = spinning.add<Rotazione>();
     spin->timeIndipendent = false;
     spin->rotazione = {0, 0, 0};
     match.scriptRotazione = spin;
-    picture(spinning, art::plateRing, Order::kGround + 6);
+    picture(spinning, art::plate, Order::kGround + 5);
     for (int i = 0; i < ControllerSushi::kNumeroPezzi; ++i) {
         const float degrees = kFirstPieceDegrees + static_cast<float>(i) * 360 / kPiecesInASet;
         match.posizioniInizialiPezzi.at(static_cast<std::size_t>(i)) =

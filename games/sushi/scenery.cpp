@@ -6,10 +6,6 @@
 namespace brenvale::sushi {
 namespace {
 
-/// The bamboo runner from one cat to the other, under the plate, as tall as the tallest screen.
-constexpr float kMatWidth = 6.6F;
-constexpr float kMatHeight = 22;
-
 /// Side dishes on the wood beside the runner, at red's end and, turned, at blue's. They keep clear of the
 /// score on the left edge and the exit button on the right.
 struct Dish {
@@ -30,8 +26,9 @@ void dish(Node& root, Sprite sprite, Dish at) {
 }  // namespace
 
 void scenery(Node& root) {
+    // The table's planks with a bamboo runner down the middle, from one cat to the other: one strip as wide
+    // as the widest screen, repeated along the table.
     backdrop(root, art::planks, kField);
-    picture(root, art::mat, Order::kGround + 1)->setTiled({kMatWidth, kMatHeight});
     dish(root, art::soy, kSoy);
     dish(root, art::condiments, kCondiments);
     dish(root, art::cup, kCup);
