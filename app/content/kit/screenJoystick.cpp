@@ -42,14 +42,16 @@ Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place,
     joystick->deadzone = kDeadzone;
     const float baseSize = kBaseSize * travel / kStickTravel;
 
-    atHome(screen, kHome, side, place, baseSize)
-        .add<Image>(baseArt(side), Color::white().withAlpha(kHomeAlpha))
-        ->setTouchTarget(false);
-
     UiRect& trigger =
         screen.child("Trigger").stretch({0, bySide(side, 0.F, 1 - kReach)}, {1, bySide(side, kReach, 1.F)});
     trigger.add<Graphic>();
     joystick->triggerJoystick = trigger.node();
+
+    // The ring lies on the touch area, whose edge at the side's end is the screen's, so that it goes
+    // whenever the stick is switched off and never invites a thumb that would do nothing.
+    atHome(trigger, kHome, side, place, baseSize)
+        .add<Image>(baseArt(side), Color::white().withAlpha(kHomeAlpha))
+        ->setTouchTarget(false);
 
     UiRect& base = atHome(screen, "Base", side, place, baseSize);
     base.add<Image>(baseArt(side))->setTouchTarget(false);

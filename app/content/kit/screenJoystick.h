@@ -16,8 +16,8 @@ inline constexpr float kStickTravel = 90;
 
 /// A side's thumb stick, on a canvas of its own. It is dynamic: a thumb that lands anywhere on the side's end
 /// of the screen brings the base there and steers by sliding from that spot, and the base goes when the
-/// thumb lifts. A faint ring at its home shows where a thumb may land. For a computer match, hand its node to
-/// `controlliGiocatoreCPU`, which takes the ring away too.
+/// thumb lifts. A faint ring at its home shows where a thumb may land, while the stick is switched on. For a
+/// computer match, hand its node to `controlliGiocatoreCPU`, which takes the ring away too.
 Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place = StickPlace::Right,
                                    float travel = kStickTravel);
 

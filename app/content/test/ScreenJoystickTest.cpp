@@ -91,6 +91,19 @@ TEST_F(ScreenJoystick, ABotGetsRoughlyTheDirectionItAsksFor) {
     }
 }
 
+TEST_F(ScreenJoystick, ASwitchedOffStickShowsNoRingButKeepsItsHome) {
+    const Ref<Node> ring = red->node().find("Home");
+    const Vec2 home = stickOnScreen(*red);
+    ASSERT_TRUE(ring->isActiveInScene());
+    red->DisattivaCompletamente();
+    wait(0.1);
+    EXPECT_FALSE(ring->isActiveInScene());
+    EXPECT_TRUE(isNear(stickOnScreen(*red), home, 1.F));
+    red->AttivaCompletamente();
+    wait(0.1);
+    EXPECT_TRUE(ring->isActiveInScene());
+}
+
 TEST_F(ScreenJoystick, ABotTakesAStickAgainWhenItIsSwitchedBackOn) {
     const Ref<StickHolder> bot = holder(red, Giocatore::ROSSO);
     bot->direction = Vec2::up();
