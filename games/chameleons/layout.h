@@ -13,9 +13,10 @@ inline constexpr Vec3 kChameleonHome{0, -12, 0};
 inline constexpr Vec3 kChameleonHidden{0, -25, 0};
 /// The neck, about which the head turns and from which the tongue comes, above the chameleon's middle.
 inline constexpr Vec3 kNeck{0, 1.5F, 0};
-/// The dragonfly flies within these bounds, which hold the middle of the world it returns to.
-inline constexpr Vec2 kFlightLow{-7.2F, -6};
-inline constexpr Vec2 kFlightHigh{7.2F, 2.4F};
+/// The dragonfly flies within these bounds, which hold the middle of the world it returns to, and keep it
+/// clear of the score and the exit button at the sides.
+inline constexpr Vec2 kFlightLow{-6.2F, -6};
+inline constexpr Vec2 kFlightHigh{6.2F, 2.4F};
 /// A flier's stick takes the farthest 40 % of the screen's height, which reaches this far down the world
 /// on the tallest screens; the chameleon's fingers answer only below it, so the two never meet.
 inline constexpr float kChameleonReachTop = 3.2F;
