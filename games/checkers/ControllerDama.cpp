@@ -54,7 +54,7 @@ void ControllerDama::GeneraPezzi() {
     numeroPezziRossi = static_cast<int>(PrendiPezziGiocatore(Giocatore::ROSSO).size());
     numeroPezziBlu = static_cast<int>(PrendiPezziGiocatore(Giocatore::BLU).size());
 
-    const bool redBegins = CPU || Random::value() > 0.5F;
+    const bool redBegins = GiocaCPU(Giocatore::BLU) || Random::value() > 0.5F;
     turno = redBegins ? Giocatore::BLU : Giocatore::ROSSO;
     CambiaTurno();
 }

@@ -25,11 +25,7 @@ void moveMarker(Node& root) {
 
 void board(Node& root, ControllerDama& match) {
     picture(root, art::board, Order::kGround + 1, kMiddle);
-    Touchable& area = *touchArea2D(root, kMiddle, kBoardSize);
-    // A thoughtful player's tap is slow, and the finger rolls a little.
-    area.sogliaTempoTap = 3;
-    area.sogliaDistanzaDrag = 0.05F;
-    area.sogliaTempoDoubleTap = 0;
+    Touchable& area = takesCarefulTaps(*touchArea2D(root, kMiddle, kBoardSize));
     area.eventiTocco.onTap.bind(match, &ControllerDama::OnTap);
 }
 

@@ -52,11 +52,7 @@ Ref<ParticleEmitter> checkWarning(Node& root) {
 
 void board(Node& root, ControllerScacchi& match) {
     picture(root, art::board, Order::kGround + 1, kMiddle);
-    Touchable& area = *touchArea2D(root, kMiddle, kBoardSize);
-    // A thoughtful player's tap is slow, and the finger rolls a little.
-    area.sogliaTempoTap = 3;
-    area.sogliaDistanzaDrag = 0.05F;
-    area.sogliaTempoDoubleTap = 0;
+    Touchable& area = takesCarefulTaps(*touchArea2D(root, kMiddle, kBoardSize));
     area.eventiTocco.onTap.bind(match, &ControllerScacchi::OnTap);
     area.eventiTocco.onBeginDrag.bind(match, &ControllerScacchi::OnBeginDrag);
     area.eventiTocco.onRelease.bind(match, &ControllerScacchi::OnEndDrag);

@@ -26,6 +26,7 @@ public:
     Ref<ParticleEmitter> sparks;
     /// World units a second of the clash, at and above which the most sparks fly.
     float hardClash = 8;
+    /// Sparks of the hardest clash, both tops' together.
     int mostSparks = 10;
     AudioClip suonoCaduta;
     AudioClip suonoRitorno;

@@ -49,11 +49,7 @@ Ref<Node> winningLine(Node& grid, int index) {
 void cells(Node& root, ControllerTris& match) {
     Node& holder = root.child("Cells");
     for (int index = 0; index < ControllerTris::kNumeroCelle; ++index) {
-        Touchable& area = *touchArea2D(holder, cellCentre(index), {kCell, kCell});
-        // A careful player's tap may be slow, and the finger rolls a little.
-        area.sogliaTempoTap = 3;
-        area.sogliaDistanzaDrag = 0.05F;
-        area.sogliaTempoDoubleTap = 0;
+        Touchable& area = takesCarefulTaps(*touchArea2D(holder, cellCentre(index), {kCell, kCell}));
         const Ref<TrisTrigger> trigger = area.node().add<TrisTrigger>();
         trigger->controllerLivello = match;
         trigger->numeroCella = index;

@@ -10,6 +10,10 @@ namespace brenvale {
 namespace {
 
 constexpr int kMostFingers = 10;
+/// Seconds that a careful finger may rest before it lifts and still taps.
+constexpr float kCarefulTapSeconds = 3;
+/// Share of the screen that a careful finger may roll before its touch is a drag.
+constexpr float kCarefulTapRoll = 0.05F;
 
 }  // namespace
 
@@ -45,6 +49,13 @@ Ref<Touchable> makeTouchable(Node& node) {
     touchable->tocchiMassimiConsentiti = kMostFingers;
     touchable->tocchiMassimiConsentitiSuQuestoTouchable = kMostFingers;
     return touchable;
+}
+
+Touchable& takesCarefulTaps(Touchable& area) {
+    area.sogliaTempoTap = kCarefulTapSeconds;
+    area.sogliaDistanzaDrag = kCarefulTapRoll;
+    area.sogliaTempoDoubleTap = 0;
+    return area;
 }
 
 }  // namespace brenvale

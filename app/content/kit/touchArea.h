@@ -32,6 +32,10 @@ Ref<Touchable> touchArea3D(Node& parent, Vec3 centre, Vec3 size);
 /// Gives a node that has a collider a Touchable with that much room, which sees the node's own layer.
 Ref<Touchable> makeTouchable(Node& node);
 
+/// Lets the area take the taps of a player who thinks over a board: a finger may rest for seconds and roll a
+/// little before it lifts, and two quick taps are two taps, never one double tap.
+Touchable& takesCarefulTaps(Touchable& area);
+
 /// Binds the target's OnPress, OnKeep and OnRelease; a cancelled touch counts as released.
 template <class Target>
 void bindHold(Touchable& area, Ref<Target> target) {
