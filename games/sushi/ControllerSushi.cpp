@@ -68,7 +68,7 @@ Routine ControllerSushi::PosaPezzi() {
 }
 
 void ControllerSushi::onFrame() {
-    if (!inizializzato || !CPU) return;
+    if (!inizializzato || !GiocaCPU(Giocatore::BLU)) return;
     if (timerErroreCPU < sogliaErroreCPURicavata) {
         timerErroreCPU += Time::delta();
     } else {

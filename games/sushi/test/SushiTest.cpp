@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "VelmoFramework/Scripts/motion/Rotazione.h"
+#include "engine/render/SpriteRenderer.h"
 #include "games/sushi/BacchetteSushi.h"
+#include "games/sushi/BlurRadialeSushi.h"
 #include "games/sushi/ControllerSushi.h"
 #include "games/sushi/Sashimi.h"
 #include "games/sushi/entry.h"
@@ -54,6 +56,43 @@ struct Sushi : GameTest<ControllerSushi> {
         match().punteggioBlu = blue;
     }
 };
+
+TEST_F(Sushi, ThePlateTakesItsSetAndSpinsUpToFullSpeedWhileTheCountdownRuns) {
+    launch(entry());
+    wait(0.25);
+    EXPECT_FALSE(match().pezziInCampo.front()) << "the set comes 0.3 s in";
+    EXPECT_EQ(spin().rotazione.z, 0.F);
+    wait(0.1);
+    for (const Ref<Node>& piece : match().pezziInCampo) {
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece->parent().get(), &plate());
+    }
+    EXPECT_EQ(match().numeroPezziInGioco, ControllerSushi::kNumeroPezzi);
+    EXPECT_LT(std::abs(spin().rotazione.z), 1.F) << "the spin has only begun to rise";
+
+    // 1.5 s of ramp from 0.3 s: full speed by 1.8 s, and still no tap counts.
+    wait(1.5);
+    EXPECT_FLOAT_EQ(spin().rotazione.z, kSpin);
+    EXPECT_FALSE(match().canTap);
+}
+
+TEST_F(Sushi, TheBlurFollowsTheSpinEitherWayOnlyWithinItsRange) {
+    start(entry());
+    BlurRadialeSushi& blur = the<BlurRadialeSushi>();
+    blur.rotazioneMinimaPerEffetto = 2;
+    blur.rotazioneMassimaPerEffetto = 6;
+    struct Case {
+        float spin;
+        float alpha;
+    };
+    // Outside the range the last alpha stays: 0.5 from the case before it.
+    for (const Case& c : std::vector<Case>{{-4, 0.5F}, {-1, 0.5F}, {2, 0}, {6, 1}, {-6.5F, 1}, {3, 0.25F}}) {
+        SCOPED_TRACE(c.spin);
+        spin().rotazione.z = c.spin;
+        wait(0.05);
+        EXPECT_NEAR(blur.spriteEffettoVelocita->color().a, c.alpha, 1e-4);
+    }
+}
 
 TEST_F(Sushi, ACaughtPieceScoresOnReachingTheMouthAndARiceBallScoresThree) {
     start(entry());
@@ -216,6 +255,23 @@ TEST_F(Computer, ItsCueFiresOnlyNearFullSpeedAndThenCatchesTheComingPiece) {
     ASSERT_TRUE(within(8, [] { return match().isCreatingPezzi; }));
     EXPECT_EQ(match().punteggioBlu, worth);
     EXPECT_TRUE(within(2, [] { return !match().isCreatingPezzi; }));
+}
+
+TEST_F(Computer, ItsCueFollowsTheScoreWhetherItPinchesOrNot) {
+    start(entry(), Difficolta::Hard);
+    BacchetteSushi& blue = *match().giocatoreBlu;
+    // Blue five behind: the strongest of Hard's 0.75 to 1, where the start's even scores gave 0.875. The
+    // scores are set behind the match's back, so only the cue itself can bring the chance to that.
+    setScores(7, 2);
+    match().difficoltaCPU = 0;
+    spin().rotazione.z = -4.8F;
+    blue.PizzicoCPU();
+    EXPECT_EQ(match().difficoltaCPU, 0.F) << "a cue ignored below full speed decides nothing";
+
+    spin().rotazione.z = kSpin;
+    blue.PizzicoCPU();
+    EXPECT_FALSE(blue.isPizzicando) << "a chance of 0 never pinches";
+    EXPECT_FLOAT_EQ(match().difficoltaCPU, 1.F);
 }
 
 }  // namespace
