@@ -16,7 +16,7 @@ constexpr float kDragonflyChance = 0.2F;
 
 void ControllerRane::Avvio() {
     ControllerLivello::Avvio();
-    ranaBlu->cpu = CPU;
+    ranaBlu->cpu = GiocaCPU(ranaBlu->giocatore);
     posizioniMosca.clear();
     for (const Ref<Node>& punto : posizioniSpawnMosca) posizioniMosca.push_back({.posizione = punto});
     ImpostaSogliaSpawn();

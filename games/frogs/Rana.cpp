@@ -27,6 +27,9 @@ constexpr float kBumpSeconds = 0.1F;
 constexpr int kBumpChannel = 5;
 constexpr float kBurstSize = 1;
 constexpr int kBurstOrder = 100;
+/// Points for eating each kind of insect.
+constexpr int kFlyPoints = 1;
+constexpr int kDragonflyPoints = 5;
 /// The computer's pace varies by this share either way.
 constexpr float kPaceSpread = 0.1F;
 
@@ -128,7 +131,9 @@ Routine Rana::Ritorno() {
     myCollider->setEnabled(true);
     node().setUp(IsRosso(giocatore) ? Vec3::up() : Vec3::down());
     co_await nextFrame();
-    salto_ = startRoutine(Salto());
+    // The other frog may have landed on this one in that frame and knocked it into a jump already; a second
+    // jump routine beside it would fight it for the frog.
+    if (!isJumping) salto_ = startRoutine(Salto());
 }
 
 void Rana::onFrame() {
@@ -160,7 +165,8 @@ void Rana::onTriggerBegin2D(const Contact2D& contact) {
     if (other.hasTag(kFlyTag) || other.hasTag(kDragonflyTag)) {
         Play(suoniSlurp);
         other.setActive(false);
-        controller->AumentaPunteggioGiocatore(giocatore, other.hasTag(kFlyTag) ? 1 : 5);
+        controller->AumentaPunteggioGiocatore(giocatore,
+                                              other.hasTag(kFlyTag) ? kFlyPoints : kDragonflyPoints);
     }
     if (subisciCollisione || !other.hasTag(kFrogTag)) return;
     if (const Ref<Rana> altra = other.get<Rana>()) Scontro(*altra);

@@ -41,10 +41,16 @@ class FrogBot final : public Bot {
     };
 
     Routine play() override {
+        // Found once: the weighing below looks at both frogs dozens of times a frame, and a search of the
+        // whole tree each time made the bot dearer than the game itself.
+        match_ = game<ControllerRane>();
+        const Ref<Rana> red = findRed(*match_);
+        me_ = mine(red, match_->ranaBlu);
+        rival_ = rivals(red, match_->ranaBlu);
         while (true) {
             const Seen seen = sight_.see(look());
             settled_ = seen.seated ? settled_ + Time::delta() : 0;
-            if (settled_ > kSettled && game<ControllerRane>().canTap && !rivalInTheWay()) {
+            if (settled_ > kSettled && match_->canTap && !rivalInTheWay()) {
                 const float wait = nextChance(seen.heading + spinRate() * kReactionTime);
                 if (wait <= kTapLead + error_) {
                     error_ = random().range(-kTimingError, kTimingError);
@@ -57,11 +63,7 @@ class FrogBot final : public Bot {
         }
     }
 
-    Rana& frog() const {
-        const ControllerRane& match = game<ControllerRane>();
-        const Ref<Rana> red = findRed(match);
-        return *mine(red, match.ranaBlu);
-    }
+    Rana& frog() const { return *me_; }
 
     static Ref<Rana> findRed(const ControllerRane& match) {
         for (const Ref<Rana>& one : world().findAll<Rana>()) {
@@ -106,8 +108,7 @@ class FrogBot final : public Bot {
 
     /// Two frogs that meet in the air both fall in, so a person waits while the other is up nearby.
     bool rivalInTheWay() const {
-        const ControllerRane& match = game<ControllerRane>();
-        const Rana& rival = *rivals(findRed(match), match.ranaBlu);
+        const Rana& rival = *rival_;
         return rival.isJumping && distance(rival.node().position(), frog().node().position()) < kNearby;
     }
 
@@ -123,15 +124,14 @@ class FrogBot final : public Bot {
     }
 
     float eatenOn(Vec2 here, Vec2 pad) const {
-        const ControllerRane& match = game<ControllerRane>();
         const Vec2 middle = (here + pad) / 2;
         float worth = 0;
-        for (const auto& slot : match.posizioniMosca) {
+        for (const auto& slot : match_->posizioniMosca) {
             if (!slot.mosca || !slot.mosca->isActive()) continue;
             if (distance(slot.mosca->position().xy(), middle) > 0.5F) continue;
             worth += slot.mosca->hasTag(kDragonflyTag) ? 5 : 1;
         }
-        const Rana& rival = *rivals(findRed(match), match.ranaBlu);
+        const Rana& rival = *rival_;
         if (distance(rival.node().position().xy(), pad) < 0.5F) {
             // A frog landed on is knocked on along the same line: into the water, unless a pad lies there.
             const Vec2 onward = pad + (pad - here);
@@ -142,6 +142,9 @@ class FrogBot final : public Bot {
         return worth;
     }
 
+    Ref<ControllerRane> match_;
+    Ref<Rana> me_;
+    Ref<Rana> rival_;
     Sight<Seen> sight_;
     float settled_ = 0;
     float error_ = 0;

@@ -173,29 +173,60 @@ TEST_F(Frogs, AnInsectComesOnlyWhileAtMostFiveSpawnPointsAreTakenAndNeverOntoATa
 }
 
 TEST_F(Frogs, TwoFrogsThatMeetInTheAirBothFallInOnceAndEachComesBackOnce) {
+    struct Meeting {
+        const char* bound;
+        int redFrom;
+        float redFaces;
+        int blueFrom;
+        float blueFaces;
+    };
+    // Along one line towards the middle row, where neither reaches a pad; and from either side at the middle
+    // pad, which neither may land on once it has fallen.
+    for (const Meeting& meeting :
+         {Meeting{"for the water", kRedsLeft, 90, 8, -90}, Meeting{"for one pad", 5, 0, 7, 180}}) {
+        SCOPED_TRACE(meeting.bound);
+        startQuiet();
+        match().punteggioRosso = 3;
+        match().punteggioBlu = 3;
+        red().node().setPosition(Vec3(kPads[meeting.redFrom])).setLocalScale(Vec3::one());
+        blue().node().setPosition(Vec3(kPads[meeting.blueFrom]));
+        red().ninfeaSopra = {};
+        blue().ninfeaSopra = {};
+        face(red(), meeting.redFaces);
+        face(blue(), meeting.blueFaces);
+        red().Salta();
+        blue().Salta();
+        ASSERT_TRUE(within(1, [] { return red().isMorto && blue().isMorto; }));
+        EXPECT_FALSE(red().isJumping || blue().isJumping);
+        wait(0.5);
+        EXPECT_FALSE(red().ninfeaSopra || blue().ninfeaSopra) << "a fallen frog lands nowhere";
+        EXPECT_EQ(match().punteggioRosso, 2);
+        EXPECT_EQ(match().punteggioBlu, 2);
+        EXPECT_TRUE(within(1, [] { return !red().isMorto && !blue().isMorto; }));
+        wait(1);
+        EXPECT_TRUE(seatedOn(red(), kRedHome));
+        EXPECT_TRUE(seatedOn(blue(), kBlueHome));
+        EXPECT_EQ(match().punteggioRosso, 2);
+        EXPECT_EQ(match().punteggioBlu, 2);
+    }
+}
+
+TEST_F(Frogs, AFrogKnockedJustBeforeItsComebackJumpMakesThatOneJumpOnly) {
     startQuiet();
-    match().punteggioRosso = 3;
-    match().punteggioBlu = 3;
-    // Red's home and blue's home are out of reach; both jump towards the middle row along one line.
-    red().node().setPosition(Vec3(kPads[kRedsLeft])).setLocalScale(Vec3::one());
-    blue().node().setPosition(Vec3(kPads[8]));
-    red().ninfeaSopra = {};
-    blue().ninfeaSopra = {};
-    face(red(), 90);
-    face(blue(), -90);
-    red().Salta();
-    blue().Salta();
-    ASSERT_TRUE(within(1, [] { return red().isMorto && blue().isMorto; }));
-    EXPECT_FALSE(red().isJumping || blue().isJumping);
+    face(red(), -90);
+    tap(kRedHalf);
+    ASSERT_TRUE(within(red().velocitaSalto + 0.1, [] { return red().isMorto; }));
+    // Back under the bank, in the one frame before its comeback jump.
+    ASSERT_TRUE(within(1.2, [] { return !red().isMorto; }));
+    ASSERT_FALSE(red().isJumping);
+    const float spin = red().scriptRotazione->rotazione.z;
+    red().Salta();  // What a knock from the other frog does.
+    ASSERT_TRUE(red().isJumping);
+    ASSERT_TRUE(within(1, [] { return !red().isJumping; }));
     wait(0.5);
-    EXPECT_EQ(match().punteggioRosso, 2);
-    EXPECT_EQ(match().punteggioBlu, 2);
-    EXPECT_TRUE(within(1, [] { return !red().isMorto && !blue().isMorto; }));
-    wait(1);
     EXPECT_TRUE(seatedOn(red(), kRedHome));
-    EXPECT_TRUE(seatedOn(blue(), kBlueHome));
-    EXPECT_EQ(match().punteggioRosso, 2);
-    EXPECT_EQ(match().punteggioBlu, 2);
+    EXPECT_EQ(red().scriptRotazione->rotazione.z, -spin) << "one jump turns the spin round once";
+    EXPECT_FALSE(red().isJumping || red().isMorto);
 }
 
 TEST_F(Frogs, AFrogThatLandsOnTheOtherKnocksItOnAlongItsOwnLine) {
