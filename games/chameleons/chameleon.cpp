@@ -1,10 +1,12 @@
 #include "VelmoFramework/Scripts/tween/CurvaAnimazione.h"
 #include "app/content/Palette.h"
+#include "app/content/kit/loops.h"
 #include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
 #include "games/chameleons/Camaleonte.h"
 #include "games/chameleons/Content.h"
+#include "games/chameleons/TongueLook.h"
 #include "games/chameleons/layout.h"
 #include "games/chameleons/parts.h"
 
@@ -21,6 +23,11 @@ constexpr int kTongueWaves = 2;
 constexpr float kTongueSlack = 0.35F;
 constexpr float kTongueWidth = 0.34F;
 constexpr Color kTongue = Color::hex(0xEF7FA4);
+/// Twice the ink outline's width, in world units.
+constexpr float kTongueOutline = 0.14F;
+
+/// Seconds of one breath, which swells the chameleon's sides.
+constexpr float kBreath = 2.6F;
 
 /// The eyes, either side of the neck, above the chameleon's middle.
 constexpr Vec3 kLeftEye{-0.95F, 1.25F, 0};
@@ -38,6 +45,10 @@ void tongue(Node& chameleon, Camaleonte& lizard, Ref<Node> camera) {
     Node& node = chameleon.child("Tongue");
     const Ref<LineRenderer> line = node.add<LineRenderer>();
     line->setWidth(kTongueWidth).setColor(kTongue).setOrder(kTongueOrder);
+    TongueLook& look = *node.add<TongueLook>();
+    look.tongue = line;
+    look.outline = node.child("Outline").add<LineRenderer>();
+    look.outline->setWidth(kTongueWidth + kTongueOutline).setColor(Palette::kInk).setOrder(kTongueOrder - 1);
     Corda& rope = *node.add<Corda>();
     rope.lineRenderer = line;
     rope.risoluzione = kTonguePoints;
@@ -85,8 +96,11 @@ void chameleon(Node& root, ControllerCamaleonti& match, Ref<Node> camera) {
     colours.coloreRosso = Palette::kRed;
     colours.coloreBlu = Palette::kBlue;
     colours.onStart = true;
-    colours.listaSprite.push_back(picture(body, art::body, kBodyOrder));
-    picture(body, art::bodyMarks, kBodyOrder + 1);
+    Node& torso = body.child("Torso");
+    colours.listaSprite.push_back(picture(torso, art::body, kBodyOrder));
+    picture(torso, art::bodyMarks, kBodyOrder + 1);
+    loop(torso, Clip("Breathe", kBreath)
+                    .squash(torso, {{0, {1, 1}}, {kBreath / 2, {1.05F, 0.98F}}, {kBreath, {1, 1}}}));
 
     Node& head = body.child("Head").at(kNeck);
     head.setLocalRotation(kHeadAtRest);

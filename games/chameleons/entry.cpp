@@ -9,12 +9,11 @@ Gioco card() {
     return {
         .nome = StringaTradotta::Di("Chameleons", "Camaleonti"),
         .descrizione = StringaTradotta::Di(
-            "As the chameleon, tap the dragonfly to shoot your tongue at it: a miss costs a life. As the "
-            "dragonfly, steer with your thumb and dodge. The roles swap after each turn, and the last "
-            "with lives wins.",
-            "Da camaleonte, tocca la libellula per colpirla con la lingua: se manchi perdi una vita. Da "
-            "libellula, guidala col pollice e schiva. I ruoli si scambiano a ogni turno e vince chi resta "
-            "con delle vite."),
+            "Tap the dragonfly to catch it with your tongue, or steer it with your thumb to dodge the other "
+            "side's, and swap roles each turn. Every miss costs a life, and the last with lives wins.",
+            "Tocca la libellula per prenderla con la lingua, o guidala col pollice per schivare quella "
+            "dell'altro, e a ogni turno vi scambiate i ruoli. Ogni colpo a vuoto costa una vita, e vince "
+            "chi resta con delle vite."),
         .immagineHeader = art::card,
         .coloreSfondoGioco = Palette::kLeaf};
 }

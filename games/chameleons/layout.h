@@ -9,7 +9,7 @@ namespace brenvale::chameleons {
 // chameleon keeps to the lower end of the world; the view turns over when blue plays it.
 inline constexpr Vec2 kField{18, 32};
 /// Where the chameleon sits on its branch while in play, and where it hides below the edge.
-inline constexpr Vec3 kChameleonHome{0, -12, 0};
+inline constexpr Vec3 kChameleonHome{0, -11.3F, 0};
 inline constexpr Vec3 kChameleonHidden{0, -25, 0};
 /// The neck, about which the head turns and from which the tongue comes, above the chameleon's middle.
 inline constexpr Vec3 kNeck{0, 1.5F, 0};

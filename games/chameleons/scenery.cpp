@@ -10,7 +10,7 @@ namespace {
 /// The pond's shore, across the far end of the glade, with the water above it.
 constexpr Vec2 kShore{0, 9.6F};
 /// The branch rises from below the near edge to the chameleon's feet.
-constexpr Vec2 kBranchTop{0, -12.4F};
+constexpr Vec2 kBranchTop{0, -11.7F};
 
 void meadow(Node& root) {
     putProps(root, Giocatore::ROSSO, Order::kGround + 1,

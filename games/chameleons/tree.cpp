@@ -11,7 +11,7 @@ namespace brenvale::chameleons {
 namespace {
 
 /// Lives of each side; more makes a longer match.
-constexpr int kLives = 5;
+constexpr int kLives = 6;
 /// Licks in a turn.
 constexpr int kTries = 3;
 
@@ -35,7 +35,7 @@ void tree(Node& root) {
     match.tentativiMassimi = kTries;
     match.intervalloFrequenzaCPU = {1.6F, 0.8F};
     match.intervalloFrequenzaCPULibellula = {1.2F, 0.45F};
-    match.intervalloPrecisioneCPU = {2.6F, 0.7F};
+    match.intervalloPrecisioneCPU = {2.8F, 1.1F};
 
     const Ref<Node> camera = camera2D(root, kField, Palette::kLeaf)->node();
     match.telecamera = camera;
