@@ -35,7 +35,8 @@ void tree(Node& root) {
     match.tentativiMassimi = kTries;
     match.intervalloFrequenzaCPU = {1.6F, 0.8F};
     match.intervalloFrequenzaCPULibellula = {1.2F, 0.45F};
-    match.intervalloPrecisioneCPU = {2.8F, 1.1F};
+    match.intervalloPrecisioneCPU = {2.8F, 1.3F};
+    match.intervalloDifficoltaMedium = {0.6F, 0.85F};
 
     const Ref<Node> camera = camera2D(root, kField, Palette::kLeaf)->node();
     match.telecamera = camera;
