@@ -68,7 +68,7 @@ void ControllerWhackAMole::Sbuca() {
     prossimoColore = Inverso(prossimoColore);
     Play(suonoTerra, 1, 0, 1, kGroundChannel);
 
-    if (!CPU || !IsBlu(colore)) return;
+    if (!GiocaCPU(colore)) return;
     const Vec2 errore = Random::insideUnitCircle() * (raggioBuca * difficoltaCalcolataInversa * kCPUAimError);
     toccoCPU->SetPosizione(buca->node().position() + Vec3{errore.x, errore.y, 0});
     VelmoTween::DelayedCall(node(), callback(this, &ControllerWhackAMole::TapCPU),

@@ -14,12 +14,15 @@ namespace {
 constexpr Vec2 kStandEnds{3.4F, -7.4F};
 constexpr int kFansInAStand = 5;
 
+/// World units from a fan's foot up to its eyes.
+constexpr Vec2 kFanEyes{0, 0.62F};
+
 constexpr CrowdTuning kFans{.leanDegrees = 5, .cycleSeconds = 2.2F, .cycleSpread = 0.4F, .hopHeight = 0.35F};
 
-/// A round creature with ears, in its side's colour.
+/// A mole of the meadow peeking out of its own mound, in a bandana of its side's colour.
 void dress(CrowdFan& fan) {
     Node& body = picture(fan.body, bySide(fan.side, art::fanRed, art::fanBlue), Order::kGround + 2)->node();
-    fan.eyes = picture(body, art::eyes, Order::kGround + 3, {0, 0.72F})->node();
+    fan.eyes = picture(body, art::eyes, Order::kGround + 3, kFanEyes)->node();
 }
 
 /// Flowers, tufts and stones in the gaps between the holes, as at red's end; blue's end has the same turned
