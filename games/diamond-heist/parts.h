@@ -4,7 +4,10 @@
 
 namespace brenvale::diamond_heist {
 
-/// What is only there to be looked at: the gallery's floor and what stands about it. In scenery.cpp.
-void scenery(Node& root);
+class ControllerDiamante;
+
+/// What is only there to be looked at: the gallery's floor, what stands about it, and the watchdogs that wake
+/// at the alarm. In scenery.cpp.
+void scenery(Node& root, ControllerDiamante& match);
 
 }  // namespace brenvale::diamond_heist

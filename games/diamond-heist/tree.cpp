@@ -143,7 +143,7 @@ void tree(Node& root) {
     match->intervalloDifficoltaHard = kHardStrength;
 
     match->telecamera = camera2D(root, kField, kCaseOnColor);
-    scenery(root);
+    scenery(root, *match);
     picture(root, art::plinth, Order::kPiece, kDiamond);
     match->raggi = rays(root);
     match->diamante = diamond(root);
