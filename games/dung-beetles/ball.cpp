@@ -59,7 +59,7 @@ Ref<PallinaLetame> ball(Node& root, ControllerStercorari& match) {
     Node& node = root.child("Dung ball");
     const Ref<PallinaLetame> ball = node.add<PallinaLetame>();
     ball->myRigidbody =
-        node.add<Body2D>()->setGravityScale(0).setDrag(1.4F).setAngularDrag(2).setCanSleep(false);
+        node.add<Body2D>()->setGravityScale(0).setDrag(1).setAngularDrag(2).setCanSleep(false);
     ball->colliderCerchio = node.add<CircleCollider2D>(kBallRadius.x);
     ball->colliderCerchio->setMaterial({.friction = 0.1F, .bounce = 0.4F});
     ball->intervalloCollider = kBallRadius;
@@ -76,6 +76,8 @@ Ref<PallinaLetame> ball(Node& root, ControllerStercorari& match) {
 
 void guideZones(Node& root, const PallinaLetame& ball) {
     Node& zones = root.child("Guide zones");
+    // A body of their own, so that following the ball moves them as one rather than rebuilding each.
+    zones.add<Body2D>()->setKinematic();
     const Ref<Segui> follow = zones.add<Segui>();
     follow->target = ball.node();
     for (const Zone& left : kLeftZones) {

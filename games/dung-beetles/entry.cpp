@@ -10,10 +10,10 @@ Gioco card() {
         .nome = StringaTradotta::Di("Dung beetles", "Scarabei stercorari"),
         .descrizione = StringaTradotta::Di(
             "Steer your beetle with the stick and roll the dung ball over the line at your end. The further "
-            "it rolls, the bigger and heavier it gets. The first to 5 balls wins.",
+            "it rolls, the bigger and heavier it gets. The first to 3 balls wins.",
             "Guida il tuo scarabeo con la levetta e spingi la palla di sterco oltre la linea dalla tua "
             "parte. "
-            "Più rotola, più diventa grande e pesante. Vince il primo a 5 palle."),
+            "Più rotola, più diventa grande e pesante. Vince il primo a 3 palle."),
         .immagineHeader = art::card,
         .coloreSfondoGioco = Palette::kLeaf};
 }

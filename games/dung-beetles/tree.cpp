@@ -13,7 +13,7 @@ namespace brenvale::dung_beetles {
 namespace {
 
 /// Balls brought home that win; more makes a longer match.
-constexpr int kWinningScore = 5;
+constexpr int kWinningScore = 3;
 
 /// The ladybirds, each facing the middle of the meadow, red's half given; blue's are opposite.
 constexpr Vec2 kLadybird{3, -5};
