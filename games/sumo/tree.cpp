@@ -14,7 +14,8 @@
 namespace brenvale::sumo {
 namespace {
 
-constexpr int kBoutsToWin = 3;
+/// Bouts a side must win. Five keeps even a match against Easy over half a minute.
+constexpr int kBoutsToWin = 5;
 /// Per second. Enough to stop a shove well within the pause between bouts, which keeps the velocity.
 constexpr float kWrestlerDrag = 5;
 /// The impulse of one tap, in mass times world units a second.

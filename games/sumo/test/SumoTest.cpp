@@ -57,12 +57,13 @@ TEST_F(Sumo, OnlyTheFirstCrossingOfABoutScoresAndTheNextOpensAfterItsCountdown) 
     EXPECT_FALSE(winnerOnDisplay());
 }
 
-TEST_F(Sumo, TheThirdBoutWinsTheMatchASecondLater) {
+TEST_F(Sumo, TheDecidingBoutWinsTheMatchASecondLater) {
     start(entry());
-    match().punteggioBlu = 2;
+    const int needed = match().vittorieNecessarie;
+    match().punteggioBlu = needed - 1;
     place(red(), south() - 0.1F);
     frame();
-    EXPECT_EQ(match().punteggioBlu, 3);
+    EXPECT_EQ(match().punteggioBlu, needed);
     wait(0.9);
     EXPECT_FALSE(winnerOnDisplay());
     wait(0.2);
