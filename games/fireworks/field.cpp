@@ -21,7 +21,7 @@ constexpr float kFlashOut = 0.5F;
 
 Ref<Transizione> flash(Node& wall) {
     Node& node = wall.child("Flash");
-    picture(node, art::flash, Order::kAbove)->setSliced({kField.x + 1, kWallHeight + 0.8F});
+    picture(node, art::flash, Order::kAbove)->setSliced({widestView(kField).x, kWallHeight + 0.8F});
     Transizione& shown = *node.add<Transizione>();
     shown.timeIndipendent = false;
     shown.animazioneEntrata.OPACITA = true;
@@ -40,8 +40,9 @@ void wall(Node& root, Ref<GirandolaRazzi> wheel) {
     Node& node =
         root.child(bySide(side, "Red wall", "Blue wall")).at(forSide(side, kWallPlace)).onLayer(kWallLayer);
     node.setLocalEuler({0, 0, uprightFor(side)});
+    // The picture reaches every edge of the widest screen; the trigger, the field's.
     picture(node, bySide(side, art::wallRed, art::wallBlue), Order::kGround + 5)
-        ->setSliced({kField.x + 2, kWallHeight});
+        ->setSliced({widestView(kField).x + 2, kWallHeight});
     // Only the rival's rockets meet a wall: one's own fly through it into the frame.
     node.add<BoxCollider2D>(Vec2{kField.x + 2, kWallHeight})
         ->setTrigger()

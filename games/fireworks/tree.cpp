@@ -12,7 +12,7 @@ namespace {
 constexpr Color kNight = Color::hex(0x2B2F5C);
 
 void tuning(ControllerFireworks& match) {
-    match.viteIniziali = 5;
+    match.viteIniziali = 12;
     match.sogliaPowerUp = 7;
     match.sogliaCambioVelocita = 5;
     match.velocitaCasualiGirandole = {300, 450, 600, -300, -450, -600};

@@ -55,8 +55,8 @@ Ref<ParticleEmitter> blast(Node& parent, Giocatore side) {
 Ref<Razzo> rocket(Node& spinner, Giocatore side, Node& rockets) {
     Node& node = spinner.child("Rocket");
     const Ref<Razzo> rocket = node.add<Razzo>();
-    rocket->velocitaRazzo = 8;
-    rocket->velocitaCorrezione = 1.6F;
+    rocket->velocitaRazzo = 6.5F;
+    rocket->velocitaCorrezione = 1.2F;
     rocket->myTransform = node;
     node.add<CircleCollider2D>(kRocketRadius)
         ->setOffset({0, kRocketReach})
@@ -90,7 +90,6 @@ Ref<GirandolaRazzi> wheel(Node& root, Ref<ControllerFireworks> match, Giocatore 
     wheel->suonoColpito = sound::hit;
 
     roundShadow(node, kWheelRadius, 0.3F);
-    picture(node, art::stand, Order::kPiece - 2, {0, -0.9F});
     Node& spinner = node.child("Spinner");
     picture(spinner, bySide(side, art::wheelRed, art::wheelBlue), Order::kPiece);
     picture(node, art::hub, Order::kPiece + 2);

@@ -12,7 +12,7 @@ namespace {
 
 /// Degrees: how near straight ahead the bot lets go, and how far its timing strays from shot to shot.
 constexpr float kWindow = 9;
-constexpr float kStray = 14;
+constexpr float kStray = 24;
 /// Seconds from the decision to the finger landing.
 constexpr float kTapLag = 0.02F;
 
