@@ -8,6 +8,7 @@
 #include "games/bombards/Bombarda.h"
 #include "games/bombards/Content.h"
 #include "games/bombards/ControllerBombarda.h"
+#include "games/bombards/LandingMark.h"
 #include "games/bombards/layout.h"
 #include "games/bombards/parts.h"
 
@@ -17,7 +18,7 @@ namespace {
 /// The castle picture's middle, below its front wall.
 constexpr Vec3 kCastleMiddle{0, kWallY - 2.6F, 0};
 /// The battlements along the front wall: how many, and the world units between them.
-constexpr int kBattlements = 7;
+constexpr int kBattlements = 10;
 constexpr float kBattlementStep = 1.3F;
 constexpr float kBattlementY = kWallY - 0.1F;
 /// Degrees that the barrel swings to either side of straight ahead.
@@ -89,6 +90,11 @@ Ref<Bombarda> castle(Node& world, Ref<ControllerBombarda> match, Giocatore side)
     bombard->suoniSpada = {sound::sword.begin(), sound::sword.end()};
     bombard->suonoCaricamento = node.add<AudioPlayer>();
     bombard->suonoCaricamento->setClip(sound::charge).setLoop(true).setMute(true).setPlayOnEnable(true);
+
+    const Ref<LandingMark> mark = node.add<LandingMark>();
+    mark->bombarda = bombard;
+    mark->segno =
+        picture(world, bySide(side, art::targetRed, art::targetBlue), Order::kShadow + 5)->node().hidden();
 
     bombard->poolPalle = balls(world, side);
     bombard->poolSoldati = soldiers(world, side);

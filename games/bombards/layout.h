@@ -17,7 +17,7 @@ inline constexpr Vec2 kBarrelPivot{0, -6.9F};
 inline constexpr float kBarrelLength = 1.25F;
 /// The front wall of red's castle, which the soldiers strike; blue's is opposite.
 inline constexpr float kWallY = -4.55F;
-inline constexpr float kSoldierRadius = 0.32F;
+inline constexpr float kSoldierRadius = 0.4F;
 inline constexpr float kBallRadius = 0.28F;
 
 /// The soldiers' bodies, which a landing ball looks for, and the ball in flight, which meets nothing.

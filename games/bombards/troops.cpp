@@ -19,6 +19,8 @@ constexpr int kSoldiersInPool = 14;
 constexpr int kBallsInPool = 5;
 constexpr int kCloudsInPool = 6;
 
+/// The soldier's pictures are drawn this many times larger than their page.
+constexpr float kSoldierScale = 1.25F;
 constexpr int kSoldierOrder = Order::kPiece;
 constexpr int kBallOrder = Order::kAbove;
 /// Seconds of a walking step, and of one blow on the wall (each raises one point's loss).
@@ -85,7 +87,7 @@ void soldier(Node& node, Giocatore side) {
     const Ref<SoldatoMedievale> made = node.add<SoldatoMedievale>();
 
     // The pool turns every soldier half round; red's picture is turned back so that it faces blue's castle.
-    Node& body = node.child("Body").turned({0, 0, bySide(side, 180.F, 0.F)});
+    Node& body = node.child("Body").turned({0, 0, bySide(side, 180.F, 0.F)}).scaled(kSoldierScale);
     body.add<SortingGroup>(kSoldierOrder);
     Node& arm = body.child("Arm").at({0.27F, 0.06F, 0});
     picture(arm, art::sword, 0);

@@ -84,11 +84,11 @@ class BombardsBot final : public Bot {
     /// Marks a pooled soldier that is not out.
     static constexpr float kGone = 1e6F;
     /// World units off the barrel's line at which it counts as pointing at a soldier.
-    static constexpr float kLinedUp = 0.3F;
+    static constexpr float kLinedUp = 0.7F;
     /// The share by which its hold may be too short or too long.
-    static constexpr float kHoldError = 0.25F;
+    static constexpr float kHoldError = 0.3F;
     /// Seconds before it looks for the next soldier.
-    static constexpr float kRest = 0.45F;
+    static constexpr float kRest = 1.2F;
 
     Sight<std::vector<Seen>> sight_;
     std::vector<Vec3> last_;
