@@ -1,0 +1,34 @@
+#include "app/content/Palette.h"
+#include "app/content/kit/stage.h"
+#include "games/shuriken/ControllerShuriken.h"
+#include "games/shuriken/ShurikenCPU.h"
+#include "games/shuriken/entry.h"
+#include "games/shuriken/layout.h"
+#include "games/shuriken/parts.h"
+
+namespace brenvale::shuriken {
+namespace {
+
+/// World units between two canes: with the reach, nine canes a side.
+constexpr float kCaneSpacing = 1.1F;
+
+}  // namespace
+
+void tree(Node& root) {
+    const Ref<ControllerShuriken> match = root.add<ControllerShuriken>();
+    match->incrementoCanna = kCaneSpacing;
+
+    match->telecamera = camera2D(root, kField, Palette::kLeaf);
+    scenery(root);
+    field(root);
+    canes(root, *match);
+    star(root, *match);
+
+    Node& computer = root.child("Computer");
+    match->scriptCPU = computer.add<ShurikenCPU>();
+    match->scriptCPU->controller = match;
+    match->scriptCPU->tempoLoopCpuFacile = 2.5F;
+    match->scriptCPU->tempoLoopCpuDifficile = 0.15F;
+}
+
+}  // namespace brenvale::shuriken
