@@ -140,10 +140,12 @@ TEST_F(ShurikenGame, TheStarComesBackOnAlternateHalves) {
     EXPECT_FLOAT_EQ(comebacks[1], -comebacks[2]);
 }
 
-TEST_F(ShurikenGame, TheComputerCatchesAStarComingUpAndThrowsItAtRedsLastStandingCane) {
+TEST_F(ShurikenGame, TheComputerCatchesAStarStandingInItsHalfAndThrowsItAtThirty) {
     start(entry(), Difficolta::Hard);
-    put({1, 1}, {0, 4});
-    ASSERT_TRUE(within(1, [] { return match().scriptCPU->isLaunching; }));
+    // Blue takes a star that stands still in its half; it looks at its weakest pace before its first catch.
+    put({1, 2});
+    ASSERT_TRUE(
+        within(match().scriptCPU->tempoLoopCpuFacile + 0.2, [] { return match().scriptCPU->isLaunching; }));
     ASSERT_TRUE(within(4, [] { return body().velocity().y < -20; }));
     EXPECT_NEAR(body().velocity().length(), 30, 0.5F);
 }
