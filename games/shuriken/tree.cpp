@@ -9,14 +9,17 @@
 namespace brenvale::shuriken {
 namespace {
 
-/// World units between two canes: with the reach, nine canes a side.
-constexpr float kCaneSpacing = 1.1F;
+/// World units between two canes: with the reach, thirteen canes a side.
+constexpr float kCaneSpacing = 0.8F;
 
 }  // namespace
 
 void tree(Node& root) {
     const Ref<ControllerShuriken> match = root.add<ControllerShuriken>();
     match->incrementoCanna = kCaneSpacing;
+    // The weakest level catches seldom and throws wide, so that a beginner's throws get through.
+    match->intervalloDifficoltaEasy = {0, 0.25F};
+    match->intervalloDifficoltaMedium = {0.4F, 0.65F};
 
     match->telecamera = camera2D(root, kField, Palette::kLeaf);
     scenery(root);

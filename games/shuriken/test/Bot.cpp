@@ -15,10 +15,10 @@ constexpr float kSlowEnough = 9;
 /// Where the bot draws the star back to before a throw, as red sees it.
 constexpr float kWindUpY = -5.2F;
 /// World units of the flick, and its seconds; their ratio is about the throw's speed.
-constexpr float kFlickLength = 3.6F;
+constexpr float kFlickLength = 4.2F;
 constexpr float kFlickSeconds = 0.12F;
 /// World units either way of its aim that a throw may stray.
-constexpr float kAimSpread = 0.8F;
+constexpr float kAimSpread = 0.4F;
 /// Seconds ahead of where it last saw the star that the bot grabs.
 constexpr float kLead = 0.05F;
 

@@ -30,36 +30,41 @@ struct ShurikenGame : GameTest<ControllerShuriken> {
     }
 };
 
-TEST_F(ShurikenGame, EachSideStartsWithNineCanesMirroredAcrossTheMiddleAndAsManyPoints) {
+TEST_F(ShurikenGame, EachSideStartsWithItsModelAndTwoCanesAStepMirroredAcrossTheMiddleAndAsManyPoints) {
     start(entry());
     const ControllerShuriken& game = match();
-    // Its model and four steps of 1.1 each way, out to a reach of 4.4.
-    ASSERT_EQ(game.listaCanneRosse.size(), 8U);
-    ASSERT_EQ(game.listaCanneBlu.size(), 8U);
-    EXPECT_EQ(game.punteggioRosso, 9);
-    EXPECT_EQ(game.punteggioBlu, 9);
+    const float step = game.incrementoCanna;
+    const int steps = static_cast<int>(std::floor(game.limiteDx->position().x / step + 1e-3F));
+    ASSERT_GT(steps, 2);
+    ASSERT_EQ(game.listaCanneRosse.size(), static_cast<std::size_t>(2 * steps));
+    ASSERT_EQ(game.listaCanneBlu.size(), static_cast<std::size_t>(2 * steps));
+    EXPECT_EQ(game.punteggioRosso, 1 + 2 * steps);
+    EXPECT_EQ(game.punteggioBlu, 1 + 2 * steps);
     for (std::size_t i = 0; i < game.listaCanneBlu.size(); ++i) {
+        // Blue's at a and -a for each step a, red's the same mirrored in y.
+        const float a = step * static_cast<float>(i / 2 + 1) * (i % 2 == 0 ? 1.0F : -1.0F);
         const Vec3 blue = game.listaCanneBlu[i]->node().position();
         const Vec3 red = game.listaCanneRosse[i]->node().position();
-        EXPECT_NEAR(blue.x, red.x, 1e-4F);
-        EXPECT_NEAR(blue.y, -red.y, 1e-4F);
-        EXPECT_LE(std::abs(blue.x), kCaneReach + 1e-4F);
+        EXPECT_NEAR(blue.x, a, 1e-3F);
+        EXPECT_NEAR(red.x, a, 1e-3F);
+        EXPECT_NEAR(blue.y, game.coordinataCanneBlu->position().y, 1e-4F);
+        EXPECT_NEAR(red.y, -blue.y, 1e-4F);
     }
-    EXPECT_NEAR(game.listaCanneBlu[0]->node().position().x, 1.1F, 1e-4F);
-    EXPECT_NEAR(game.listaCanneBlu[1]->node().position().x, -1.1F, 1e-4F);
     EXPECT_TRUE(game.modelloCannaRossa->node().isActive());
+    EXPECT_TRUE(game.modelloCannaBlu->node().isActive());
 }
 
 TEST_F(ShurikenGame, AFlyingStarCutsTheCanesItPassesOnceEachAndTheLastCaneLosesTheMatch) {
     start(entry());
-    // Along red's row from the left wall: every red cane is cut, each for one point, and the ninth decides.
+    // Along red's row from the left wall: every red cane is cut, each for one point, and the last decides.
     put({-kHalfWidth + kStarRadius, -kCaneRow}, {14, 0});
     ASSERT_TRUE(within(3, [] { return match().vinto; }));
     EXPECT_EQ(standing(match().listaCanneRosse), 0);
     EXPECT_TRUE(match().modelloCannaRossa->tagliata);
     EXPECT_EQ(match().punteggioRosso, 0);
-    EXPECT_EQ(standing(match().listaCanneBlu), 8) << "blue's row is out of reach";
-    EXPECT_EQ(match().punteggioBlu, 9);
+    EXPECT_EQ(standing(match().listaCanneBlu), std::ssize(match().listaCanneBlu))
+        << "blue's row is out of reach";
+    EXPECT_EQ(match().punteggioBlu, std::ssize(match().listaCanneBlu) + 1);
     wait(1);
     EXPECT_EQ(winnerOnDisplay(), Giocatore::BLU);
 }
@@ -74,7 +79,7 @@ TEST_F(ShurikenGame, AHeldStarCutsNothing) {
         wait(kFrame);
     }
     wait(0.3);
-    EXPECT_EQ(match().punteggioRosso, 9);
+    EXPECT_EQ(match().punteggioRosso, std::ssize(match().listaCanneRosse) + 1);
     fingerUp(1);
 }
 
