@@ -4,10 +4,17 @@
 #include "games/money-grab/parts.h"
 
 namespace brenvale::money_grab {
+namespace {
+
+/// The table's outer size, its wooden rim included, in world units: the field with a little floor round it.
+constexpr Vec2 kTable{8.8F, 15.8F};
+
+}  // namespace
 
 void scenery(Node& root) {
-    backdrop(root, art::felt, kField);
-    picture(root, art::rim, Order::kGround);
+    backdrop(root, art::wood, kField);
+    picture(root, art::table, Order::kGround)->setSliced(kTable);
+    picture(root, art::midline, Order::kGround + 1);
 }
 
 }  // namespace brenvale::money_grab
