@@ -13,9 +13,8 @@
 namespace brenvale::bombards {
 namespace {
 
-/// A finger anywhere in each side's half.
+/// A finger anywhere in red's half.
 constexpr Vec3 kRedHalf{1, -3, 0};
-constexpr Vec3 kBlueHalf{-1, 3, 0};
 /// A step of the barrel's line: its 15 units over 45 points.
 constexpr float kSample = 15.F / 45.F;
 
