@@ -42,7 +42,7 @@ void wall(Node& root, Ref<GirandolaRazzi> wheel) {
     node.setLocalEuler({0, 0, uprightFor(side)});
     // The picture reaches every edge of the widest screen; the trigger, the field's.
     picture(node, bySide(side, art::wallRed, art::wallBlue), Order::kGround + 5)
-        ->setSliced({widestView(kField).x + 2, kWallHeight});
+        ->setTiled({widestView(kField).x + 2, kWallHeight});
     // Only the rival's rockets meet a wall: one's own fly through it into the frame.
     node.add<BoxCollider2D>(Vec2{kField.x + 2, kWallHeight})
         ->setTrigger()
