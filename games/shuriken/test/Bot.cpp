@@ -18,7 +18,9 @@ constexpr float kWindUpY = -5.2F;
 constexpr float kFlickLength = 4.2F;
 constexpr float kFlickSeconds = 0.12F;
 /// World units either way of its aim that a throw may stray.
-constexpr float kAimSpread = 0.4F;
+constexpr float kAimSpread = 1.2F;
+/// Seconds that the bot holds the drawn-back star still before the flick.
+constexpr float kSteady = 0.25F;
 /// Seconds ahead of where it last saw the star that the bot grabs.
 constexpr float kLead = 0.05F;
 
@@ -33,6 +35,11 @@ class ShurikenBot final : public Bot {
                 co_await pressAt(toScreen(watch().after(kLead)));
                 co_await slideTo(toScreen({clampX(watch().position.x * 0.5F), kWindUpY}),
                                  random().range(0.2F, 0.4F));
+                // Steadies, so that what it sees of the star is where the star now is.
+                for (float wait = kSteady; wait > 0; wait -= Time::delta()) {
+                    watch();
+                    co_await nextFrame();
+                }
                 const Vec2 from = watch().position;
                 const Vec2 way = (target() - from).normalized();
                 co_await swipe(toScreen(from), toScreen(from + way * kFlickLength), kFlickSeconds);
@@ -71,7 +78,8 @@ class ShurikenBot final : public Bot {
         if (standing.empty()) return {0, kCaneRow};
         const auto pick = static_cast<std::size_t>(random().range(0, static_cast<int>(standing.size())));
         const Vec2 cane = standing.at(std::min(pick, standing.size() - 1));
-        return {cane.x + random().range(-kAimSpread, kAimSpread), cane.y};
+        // At the nearest point the star can reach, since its middle never gets to a cane by the wall.
+        return {clampX(cane.x + random().range(-kAimSpread, kAimSpread)), cane.y};
     }
 
     Vec2 toScreen(Vec2 point) const { return onScreen(Vec3{point.x * ahead(), point.y * ahead(), 0}); }
