@@ -165,8 +165,7 @@ void Bombarda::Polverone(Vec3 posizione) {
 
 Ref<Node> Bombarda::SoldatoAvversarioTrovato(Vec3 punto) const {
     const PoolSystem& soldati = *controller->PrendiGiocatoreInverso(*this)->poolSoldati;
-    for (std::size_t i = 0; i < soldati.oggettiPool.size(); ++i) {
-        const Ref<Node>& soldato = soldati.oggettiPool[i];
+    for (const Ref<Node>& soldato : soldati.oggettiPool) {
         if (soldato && soldato->isActive() && distance(soldato->position(), punto) <= raggioCircleCast)
             return soldato;
     }

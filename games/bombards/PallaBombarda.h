@@ -49,7 +49,7 @@ public:
     /// How many colliders one landing may take.
     static constexpr int kMassimoColpiti = 10;
 
-    void Lancia(Vec3 partenza, Vec3 arrivo, float tempo, Ref<Bombarda> bombarda);
+    void Lancia(Vec3 partenza, Vec3 arrivo, float tempo, Ref<Bombarda> lanciatore);
     void SvuotaColliderColpitiAllImpatto() { colliderColpitiAllImpatto.clear(); }
 
     void onFirstFrame() override { colliderColpitiAllImpatto.reserve(kMassimoColpiti); }

@@ -39,7 +39,7 @@ public:
     TweenRef tweenCamminata;
     bool colorato = false;
 
-    void Inizializza(Vec3 posizione, Vec3 arrivo, Ref<Bombarda> bombarda);
+    void Inizializza(Vec3 posizione, Vec3 arrivo, Ref<Bombarda> propria);
     void CambiaStato(StatoSoldato nuovo);
     void ArrivatoAlCastello();
     void Esplodi(Vec3 posizione);
