@@ -3,6 +3,7 @@
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
 #include "games/bombards/Bombarda.h"
+#include "games/bombards/Content.h"
 #include "games/bombards/ControllerBombarda.h"
 #include "games/bombards/entry.h"
 #include "games/bombards/layout.h"
@@ -19,9 +20,15 @@ const Curve kPace{{0, 0}, {0.5F, 0.7F}, {1, 1}};
 constexpr float kSlowestWalk = 11;
 constexpr float kFastestWalk = 8;
 
+/// Where the sign that says "hold here" lies in red's half, clear of the scores and the exit button.
+constexpr Vec2 kHoldSign{2.4F, -3.2F};
+
 /// Holding anywhere in the side's half charges its bombard; letting go, or losing the finger, fires.
 Node& controls(Node& root, const Ref<Bombarda>& bombard, Giocatore side) {
     Node& node = root.child(bySide(side, "Red controls", "Blue controls"));
+    picture(node, bySide(side, art::holdRed, art::holdBlue), Order::kGround + 2, forSide(side, kHoldSign))
+        ->node()
+        .turned(uprightFor(side));
     const Ref<Touchable> area = touchArea2D(node, halfOf(kField, side));
     area->eventiTocco.onPress.bind([bombard](const Tocco&) { bombard->OnPress(); });
     area->eventiTocco.onRelease.bind([bombard](const Tocco&) { bombard->OnRelease(); });
