@@ -78,7 +78,7 @@ TEST_F(Sushi, ThePlateTakesItsSetAndSpinsUpToFullSpeedWhileTheCountdownRuns) {
 
 TEST_F(Sushi, TheBlurFollowsTheSpinEitherWayOnlyWithinItsRange) {
     start(entry());
-    BlurRadialeSushi& blur = the<BlurRadialeSushi>();
+    auto& blur = the<BlurRadialeSushi>();
     blur.rotazioneMinimaPerEffetto = 2;
     blur.rotazioneMassimaPerEffetto = 6;
     struct Case {
