@@ -67,7 +67,7 @@ void ShurikenCPU::PortaShurikenAlCentro() {
     const float tempo = Tempo(0.35F, 0.85F, difficolta);
     VelmoTween::Muovi(shurikenTransform, punto, tempo)
         ->SetDelay(Tempo(0.1F, 0.5F, difficolta))
-        .SetOnComplete([this] { LanciaShuriken(); });
+        .SetOnComplete(Ref<ShurikenCPU>(this), &ShurikenCPU::LanciaShuriken);
 }
 
 void ShurikenCPU::LanciaShuriken() {
