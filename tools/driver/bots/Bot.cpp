@@ -31,6 +31,7 @@ float leanFor(const JoystickMobile& stick, float length) {
 
 void Bot::join(Giocatore side, std::uint64_t seed) {
     side_ = side;
+    ownStick_ = nullptr;
     random_.seed(seed * 2 + (isRed() ? 0 : 1));
     const Vec2 rest = scale(Screen::size(), Vec2{0.5F, isRed() ? kHandRest : 1 - kHandRest});
     const int firstKey = isRed() ? 100 : 200;
@@ -52,8 +53,12 @@ Vec2 Bot::onScreen(Vec3 worldPoint) {
 }
 
 const JoystickMobile& Bot::ownStick() const {
-    const auto sticks = game<ControllerLivello>().node().getAllBelow<JoystickMobile>(Search::IncludeInactive);
-    return *sticks.at(mine(0U, 1U));
+    if (!ownStick_) {
+        const auto sticks =
+            game<ControllerLivello>().node().getAllBelow<JoystickMobile>(Search::IncludeInactive);
+        ownStick_ = sticks.at(mine(0U, 1U));
+    }
+    return *ownStick_;
 }
 
 Mover Bot::asRed(const Body2D& body) const {

@@ -50,10 +50,13 @@ protected:
     BotFinger& finger(int index = 0) { return fingers_.at(static_cast<std::size_t>(index)); }
     RandomStream& random() { return random_; }
 
-    /// The running game's controller.
+    /// The running game's controller. Bots ask for it many times a frame, and the search walks every kept
+    /// node first, so the answer is kept for as long as it stays alive and in the scene.
     template <class GameController>
     static GameController& game() {
-        return *world().findFirst<GameController>();
+        static Ref<GameController> found;
+        if (!found || !found->node().isActiveInScene()) found = world().findFirst<GameController>();
+        return *found;
     }
     /// The pixel at which the main camera shows a point of the world.
     static Vec2 onScreen(Vec3 worldPoint);
@@ -82,6 +85,8 @@ private:
     Giocatore side_ = Giocatore::ROSSO;
     RandomStream random_;
     std::vector<BotFinger> fingers_;
+    /// Found on first use, since a match's sticks stay for the whole match.
+    mutable Ref<JoystickMobile> ownStick_;
 };
 
 /// Puts one kind of bot on a node. Each game's test/Bot.cpp defines one, called `addBot`.
