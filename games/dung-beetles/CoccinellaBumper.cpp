@@ -8,8 +8,9 @@
 namespace brenvale::dung_beetles {
 namespace {
 
+/// The flap's sound, 0 to 1: softer than the whistle, since the ladybirds flap often.
 constexpr float kVolume = 0.5F;
-/// Between the end of the opening and the start of the closing.
+/// Seconds between the end of the opening and the start of the closing.
 constexpr float kPausaAperte = 0.01F;
 
 }  // namespace

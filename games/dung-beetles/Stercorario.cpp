@@ -14,6 +14,8 @@
 namespace brenvale::dung_beetles {
 namespace {
 
+/// Blue's footsteps' pitch, as a factor of the recorded one: a little lower, so that the two beetles sound
+/// apart.
 constexpr float kIntonazioneBlu = 0.95F;
 
 /// The head's angle in degrees, 0 to 360, held within `massimo` of 0 either way.
