@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/internal/SpritePainter.h"
 
@@ -70,6 +71,67 @@ void DrawList::joinTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 void DrawList::joinQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     joinTriangle(a, b, c);
     joinTriangle(a, c, d);
+}
+
+void DrawList::gatherRuns() {
+    if (batches_.size() < 3) return;
+    for (Gathering& gathering : gatherings_) {
+        gathering.batches.clear();
+        gathering.bounds.clear();
+    }
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        const Rect bounds = boundsOf(batches_[i]);
+        Gathering* gathering = gatheringFor(std::span(gatherings_).first(used), batches_[i], bounds);
+        if (gathering == nullptr) {
+            if (used == gatherings_.size()) gatherings_.emplace_back();
+            gathering = &gatherings_[used++];
+            gathering->firstBatch = i;
+        }
+        gathering->batches.push_back(i);
+        gathering->bounds.push_back(bounds);
+    }
+    if (used == batches_.size()) return;
+
+    gatheredIndices_.clear();
+    std::vector<Batch> gathered;
+    gathered.reserve(used);
+    for (std::size_t g = 0; g < used; ++g) {
+        Batch batch = batches_[gatherings_[g].firstBatch];
+        batch.firstIndex = static_cast<std::uint32_t>(gatheredIndices_.size());
+        for (const std::size_t i : gatherings_[g].batches) {
+            const auto first = indices_.begin() + batches_[i].firstIndex;
+            gatheredIndices_.insert(gatheredIndices_.end(), first, first + batches_[i].indexCount);
+        }
+        batch.indexCount = static_cast<std::uint32_t>(gatheredIndices_.size()) - batch.firstIndex;
+        gathered.push_back(batch);
+    }
+    indices_.swap(gatheredIndices_);
+    batches_ = std::move(gathered);
+}
+
+Rect DrawList::boundsOf(const Batch& batch) const {
+    Vec2 low{kInfinity, kInfinity};
+    Vec2 high{-kInfinity, -kInfinity};
+    for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        const Vec3& position = vertices_[indices_[i]].position;
+        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+    }
+    return Rect::fromMinMax(low, high);
+}
+
+DrawList::Gathering* DrawList::gatheringFor(std::span<Gathering> made, const Batch& run,
+                                            const Rect& bounds) const {
+    for (Gathering& gathering : std::ranges::reverse_view(made)) {
+        const Batch& other = batches_[gathering.firstBatch];
+        if (other.brush == run.brush && other.clip == run.clip && other.writesDepth == run.writesDepth)
+            return &gathering;
+        // Joining it would paint the run under something that was painted over it.
+        if (std::ranges::any_of(gathering.bounds, [&](const Rect& r) { return r.overlaps(bounds); }))
+            return nullptr;
+    }
+    return nullptr;
 }
 
 void DrawList::reset(const View& view) {

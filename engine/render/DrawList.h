@@ -99,6 +99,11 @@ public:
     void setWritesDepth(bool writes) { writesDepth_ = writes; }
     bool writesDepth() const { return writesDepth_; }
 
+    /// For a flat list painted in order, such as the screen's overlays: moves each run back to join the last
+    /// earlier run of its brush, when nothing painted between them overlaps it. A screen of cards that each
+    /// switch between pages then costs a draw call for each page rather than one for each switch.
+    void gatherRuns();
+
     /// Empties the list, keeping its memory, for triangles that will be seen through this view.
     void reset(const View& view);
     const View& view() const { return view_; }
@@ -108,13 +113,25 @@ public:
     std::span<const Batch> batches() const { return batches_; }
 
 private:
+    /// Some runs painted one after another, as one draw call.
+    struct Gathering {
+        std::size_t firstBatch = 0;
+        std::vector<std::size_t> batches;
+        std::vector<Rect> bounds;
+    };
+
     bool canExtend(const Batch& batch, const Brush& brush) const;
+    Rect boundsOf(const Batch& batch) const;
+    /// The last of those made that the run may join, or null if it must stay where it is.
+    Gathering* gatheringFor(std::span<Gathering> made, const Batch& run, const Rect& bounds) const;
     void startBatch(const Brush& brush);
 
     View view_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
+    std::vector<Gathering> gatherings_;
+    std::vector<std::uint32_t> gatheredIndices_;
     std::optional<Rect> clip_;
     bool writesDepth_ = false;
     bool plain_ = true;

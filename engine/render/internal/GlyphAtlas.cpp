@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <optional>
 
 #include "engine/render/internal/Font.h"
 
 namespace brenvale {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr std::size_t kMostPages = 6;
+/// One page holds the glyphs of every text on the screen, and a good many more, so that all text is drawn
+/// from one texture and never splits a run of draw calls. It is the largest side that every device takes.
+constexpr int kPageSide = 2048;
+/// A frame that fills the page spills onto another, and the next frame starts afresh.
+constexpr std::size_t kMostPages = 1;
 /// Clear pixels round each glyph, so that filtering fades its edge and never reaches a neighbour.
 constexpr int kPadding = 1;
-constexpr int kShelfStep = 16;
 
 /// Rung n is 2^(n/2) pixels: from 11 to 512.
 constexpr int kLowestRung = 7;
@@ -59,35 +61,70 @@ AtlasGlyph GlyphAtlas::store(const GlyphBitmap& bitmap, float pixelSize) {
     const int height = bitmap.height + 2 * kPadding;
     if (bitmap.coverage.empty() || std::max(width, height) > kPageSide) return {};
 
-    Shelf& shelf = shelfFor(width, height);
-    const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + width);
-    shelf.page->setPixels(x + kPadding, shelf.top + kPadding, bitmap.width, bitmap.height,
-                          whitePixels(bitmap));
+    const Place place = placeFor(width, height);
+    pages_.back()->setPixels(place.x + kPadding, place.y + kPadding, bitmap.width, bitmap.height,
+                             whitePixels(bitmap));
 
     const Vec2 lowerLeft = toVec2(bitmap.left - kPadding, bitmap.top + kPadding - height);
-    return {shelf.page,
+    return {pages_.back().get(),
             Rect::fromMinMax(lowerLeft / pixelSize, (lowerLeft + toVec2(width, height)) / pixelSize),
-            toVec2(x, shelf.top + height) / kPageSide, toVec2(x + width, shelf.top) / kPageSide};
+            toVec2(place.x, place.y + height) / kPageSide, toVec2(place.x + width, place.y) / kPageSide};
 }
 
-GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
-    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves_) {
-        if (shelf.height == shelfHeight && shelf.usedWidth + width <= kPageSide) return shelf;
-    }
-    if (pages_.empty() || usedHeight_ + shelfHeight > kPageSide) {
+GlyphAtlas::Place GlyphAtlas::placeFor(int width, int height) {
+    std::optional<Place> place = pages_.empty() ? std::nullopt : highestPlace(width, height);
+    if (!place) {
         pages_.push_back(std::make_unique<Texture>(kPageSide, kPageSide));
-        usedHeight_ = 0;
+        skyline_.assign(1, {0, kPageSide, 0});
+        place = highestPlace(width, height);
     }
-    shelves_.push_back({pages_.back().get(), usedHeight_, shelfHeight, 0});
-    usedHeight_ += shelfHeight;
-    return shelves_.back();
+    occupy(*place, width, height);
+    return *place;
+}
+
+// Glyphs of one size are of about one height, so the page fills in rows without the gaps that rows of a
+// fixed height leave under the shorter letters.
+std::optional<GlyphAtlas::Place> GlyphAtlas::highestPlace(int width, int height) const {
+    std::optional<Place> best;
+    for (std::size_t first = 0; first < skyline_.size(); ++first) {
+        const int x = skyline_[first].x;
+        if (x + width > kPageSide) break;
+        int y = 0;
+        for (std::size_t i = first; i < skyline_.size() && skyline_[i].x < x + width; ++i)
+            y = std::max(y, skyline_[i].bottom);
+        if (y + height <= kPageSide && (!best || y < best->y)) best = Place{x, y};
+    }
+    return best;
+}
+
+void GlyphAtlas::occupy(Place place, int width, int height) {
+    const int right = place.x + width;
+    std::vector<Span> next;
+    next.reserve(skyline_.size() + 2);
+    for (const Span& span : skyline_) {
+        const int spanRight = span.x + span.width;
+        if (span.x < place.x) next.push_back({span.x, std::min(spanRight, place.x) - span.x, span.bottom});
+        if (span.x <= place.x && spanRight > place.x) next.push_back({place.x, width, place.y + height});
+        if (spanRight > right) {
+            const int left = std::max(span.x, right);
+            next.push_back({left, spanRight - left, span.bottom});
+        }
+    }
+    // Neighbours filled to the same row become one span.
+    skyline_.clear();
+    for (const Span& span : next) {
+        if (!skyline_.empty() && skyline_.back().bottom == span.bottom) {
+            skyline_.back().width += span.width;
+        } else {
+            skyline_.push_back(span);
+        }
+    }
 }
 
 void GlyphAtlas::beginFrame() {
     if (pages_.size() <= kMostPages) return;
     glyphs_.clear();
-    shelves_.clear();
+    skyline_.clear();
     pages_.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -37,21 +38,27 @@ public:
     void beginFrame() override;
 
 private:
-    /// A row of glyphs of about the same height.
-    struct Shelf {
-        Texture* page = nullptr;
-        int top = 0;
-        int height = 0;
-        int usedWidth = 0;
+    /// A stretch of the page's width, filled from the top down to `bottom`.
+    struct Span {
+        int x = 0;
+        int width = 0;
+        int bottom = 0;
+    };
+    struct Place {
+        int x = 0;
+        int y = 0;
     };
 
     AtlasGlyph store(const GlyphBitmap& bitmap, float pixelSize);
-    Shelf& shelfFor(int width, int height);
+    /// Where a block of this size fits highest on the last page, on a new page if it fits nowhere.
+    Place placeFor(int width, int height);
+    std::optional<Place> highestPlace(int width, int height) const;
+    void occupy(Place place, int width, int height);
 
     std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
     std::vector<std::unique_ptr<Texture>> pages_;
-    std::vector<Shelf> shelves_;
-    int usedHeight_ = 0;  // Of the last page.
+    /// The lowest filled row across the last page, from left to right.
+    std::vector<Span> skyline_;
 };
 
 }  // namespace brenvale

@@ -57,6 +57,7 @@ void RenderSystem::collectOverlays(const View& view, DrawList& list) {
         list.setClip({});
         guarded(overlay.get(), [&] { overlay->drawOverlay(list); });
     }
+    list.gatherRuns();
 }
 
 const std::vector<Ref<Camera>>& RenderSystem::camerasInOrder() {

@@ -66,6 +66,59 @@ TEST_F(FrameDrawerTest, BarsAndRenderScaleMoveNothingAndOverlaysStaySharpAndClip
     }
 }
 
+TEST_F(FrameDrawerTest, OverlaysGatherRunsOfAPageUnlessWhatLiesBetweenOverlapsThem) {
+    Texture frameTexture(1, 1, TextureFilter::Nearest);
+    Texture pictureTexture(1, 1, TextureFilter::Nearest);
+    frameTexture.setPixels(0, 0, 1, 1, std::array{Color32::from(Color::red())});
+    pictureTexture.setPixels(0, 0, 1, 1, std::array{Color32::from(Color::blue())});
+    const auto quad = [](DrawList& list, const Texture& texture, Rect area) {
+        list.addQuad(Brush(texture), {{{{area.x, area.y}, {0, 1}},
+                                       {{area.xMax(), area.y}, {1, 1}},
+                                       {{area.xMax(), area.yMax()}, {1, 0}},
+                                       {{area.x, area.yMax()}, {0, 0}}}});
+    };
+    struct Case {
+        std::vector<std::pair<const Texture*, Rect>> quads;
+        int drawCalls;
+        Vec2 probe;
+        Color seen;
+    };
+    const Case cases[] = {
+        // Four cards, each a frame with a picture on it.
+        {{{&frameTexture, {0, 0, 50, 100}},
+          {&pictureTexture, {10, 10, 30, 30}},
+          {&frameTexture, {50, 0, 50, 100}},
+          {&pictureTexture, {60, 10, 30, 30}},
+          {&frameTexture, {0, 100, 50, 100}},
+          {&pictureTexture, {10, 110, 30, 30}},
+          {&frameTexture, {50, 100, 50, 100}},
+          {&pictureTexture, {60, 110, 30, 30}}},
+         2,
+         {75, 125},
+         Color::blue()},
+        // The last frame covers the picture, which covers the first.
+        {{{&frameTexture, {0, 0, 100, 100}},
+          {&pictureTexture, {0, 0, 100, 200}},
+          {&frameTexture, {0, 50, 100, 100}}},
+         3,
+         {50, 75},
+         Color::red()},
+    };
+    for (const Case& c : cases) {
+        const Ref<Node> overlay = makeNode("Overlay")
+                                      .add<TestOverlay>([&](DrawList& list) {
+                                          for (const auto& [texture, area] : c.quads)
+                                              quad(list, *texture, area);
+                                      })
+                                      ->node();
+        draw();
+        EXPECT_EQ(drawer.drawCalls(), c.drawCalls);
+        EXPECT_TRUE(looksLike(picture.at(roundToInt(c.probe.x), roundToInt(c.probe.y)), c.seen));
+        overlay->destroy();
+        runFrames();
+    }
+}
+
 TEST_F(FrameDrawerTest, ATextureShowsItsFirstRowOnTopAndFollowsUpdates) {
     Texture texture(1, 2, TextureFilter::Nearest);
     texture.setPixels(0, 0, 1, 1, std::array{Color32::from(Color::red())});

@@ -72,6 +72,22 @@ TEST_F(UiDrawingTest, AGrowingTextIsRasterisedAtFewSizes) {
     EXPECT_LE(world().system<GlyphAtlas>().glyphCount(), 12);
 }
 
+TEST_F(UiDrawingTest, TextsOfManySizesAreDrawnFromOnePageAndInOneDrawCall) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    float bottom = 0;
+    for (const float size : {20.0f, 40.0f, 80.0f, 160.0f}) {
+        canvas->rect()
+            .child("Line")
+            .pin(Anchor::kBottomLeft, {540, bottom + size}, {1080, 2 * size})
+            .add<UiText>(letters, size)
+            ->setOutline(size / 20, Color::red());
+        bottom += 2 * size;
+    }
+    FrameDrawer drawer;
+    drawer.draw();
+    EXPECT_EQ(drawer.drawCalls(), 1);
+}
+
 TEST_F(UiDrawingTest, OnlyTextsThatShowAreListed) {
     makeNode("Score").at({0, 2.5f}).add<WorldText>("7");
     makeNode("Far").at({0, 50}).add<WorldText>("off screen");
