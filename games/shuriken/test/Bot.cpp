@@ -71,7 +71,7 @@ class ShurikenBot final : public Bot {
     Vec2 target() {
         const ControllerShuriken& match = game<ControllerShuriken>();
         std::vector<Vec2> standing;
-        for (const Ref<CannaBamboo>& cane : rivals(match.listaCanneRosse, match.listaCanneBlu))
+        for (const Ref<CannaBamboo>& cane : isRed() ? match.listaCanneBlu : match.listaCanneRosse)
             if (!cane->tagliata) standing.push_back(cane->node().position().xy() * ahead());
         const Ref<CannaBamboo> model = rivals(match.modelloCannaRossa, match.modelloCannaBlu);
         if (model && !model->tagliata) standing.push_back(model->node().position().xy() * ahead());

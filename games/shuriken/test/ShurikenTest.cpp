@@ -42,7 +42,8 @@ TEST_F(ShurikenGame, EachSideStartsWithItsModelAndTwoCanesAStepMirroredAcrossThe
     EXPECT_EQ(game.punteggioBlu, 1 + 2 * steps);
     for (std::size_t i = 0; i < game.listaCanneBlu.size(); ++i) {
         // Blue's at a and -a for each step a, red's the same mirrored in y.
-        const float a = step * static_cast<float>(i / 2 + 1) * (i % 2 == 0 ? 1.0F : -1.0F);
+        const std::size_t stepsOut = (i / 2) + 1;
+        const float a = step * static_cast<float>(stepsOut) * (i % 2 == 0 ? 1.0F : -1.0F);
         const Vec3 blue = game.listaCanneBlu[i]->node().position();
         const Vec3 red = game.listaCanneRosse[i]->node().position();
         EXPECT_NEAR(blue.x, a, 1e-3F);
