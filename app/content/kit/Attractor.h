@@ -16,6 +16,9 @@ public:
     float radius = 3;
     /// The layers of the colliders whose bodies are pulled.
     LayerMask layers;
+    /// The strength and the radius are those at the node's scale 1, and shrink and grow with it: a hole that
+    /// opens by growing from nothing pulls only as far as it shows, and not at all at scale 0.
+    bool followsScale = false;
 
     void onPhysicsStep() override;
 };

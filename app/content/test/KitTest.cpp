@@ -96,5 +96,35 @@ TEST_F(Kit, AnAttractorPullsTheBodiesOfItsLayersWithinItsRadiusAlike) {
     EXPECT_TRUE(isNear(other->velocity(), {}));
 }
 
+TEST_F(Kit, AnAttractorThatFollowsItsScaleReachesAndPullsInProportion) {
+    constexpr Layer kShips{Layers::kFirstGameLayer};
+    const auto hole = [&](Vec2 place, float scale) {
+        const Ref<Attractor> attractor = root.child("Hole").at(place).scaled(scale).add<Attractor>();
+        attractor->strength = 4;
+        attractor->radius = 3;
+        attractor->layers = kShips;
+        attractor->followsScale = true;
+        return attractor;
+    };
+    const auto ball = [&](Vec2 place) {
+        Node& node = root.child("Ball").at(place).onLayer(kShips);
+        node.add<CircleCollider2D>(0.25F);
+        const Ref<Body2D> body = node.add<Body2D>();
+        body->setGravityScale(0);
+        return body;
+    };
+    hole({0, 0}, 0.5F);
+    hole({20, 0}, 0);
+    // At half size the reach is 1.5 and the pull 2.
+    const Ref<Body2D> inside = ball({1, 0});
+    const Ref<Body2D> outside = ball({0, 2});
+    const Ref<Body2D> byTheClosedOne = ball({20.5F, 0});
+
+    runSeconds(0.25);
+    EXPECT_TRUE(isNear(inside->velocity(), {-0.5F, 0}, 0.02F));
+    EXPECT_TRUE(isNear(outside->velocity(), {}));
+    EXPECT_TRUE(isNear(byTheClosedOne->velocity(), {}));
+}
+
 }  // namespace
 }  // namespace brenvale
