@@ -5,8 +5,9 @@
 
 namespace brenvale::dung_beetles {
 
-// The measures of the meadow in world units, about its middle, which the pictures are drawn to.
-inline constexpr Vec2 kField{18, 32};
+// The measures of the meadow in world units, about its middle, which the pictures are drawn to. It is wider
+// than the hedge by enough that on the narrowest screen the scores and the exit button cover hedge, not play.
+inline constexpr Vec2 kField{20, 35.5F};
 /// To the inside of the hedge that rings the meadow.
 inline constexpr Vec2 kHalfMeadow{8.2F, 15.2F};
 inline constexpr float kHedgeCorner = 3.2F;

@@ -1,3 +1,4 @@
+#include "app/content/kit/props.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "games/dung-beetles/Content.h"
@@ -23,6 +24,18 @@ void hedge(Node& root) {
     }
 }
 
+/// Litter of the meadow in red's half, kept off the ladybirds and the middle of the path where the ball runs.
+void litter(Node& root, Giocatore side) {
+    putProps(root, side, Order::kGround + 1,
+             {{art::daisies, {-6.6F, -13.5F}, 0, 2.2F},
+              {art::daisies, {7.0F, -8.6F}, 40, 1.6F},
+              {art::pebbles, {5.3F, -14.1F}, 10, 1.8F},
+              {art::pebbles, {-7.1F, -3.0F}, 70, 1.4F},
+              {art::leaf, {-2.3F, -8.7F}, 30, 1.6F},
+              {art::leaf, {3.4F, -12.9F}, -20, 1.5F},
+              {art::twig, {6.7F, -4.0F}, -75, 1.7F}});
+}
+
 }  // namespace
 
 void scenery(Node& root) {
@@ -35,6 +48,7 @@ void scenery(Node& root) {
             .turned(uprightFor(side));
     }
     hedge(root);
+    for (const Giocatore side : kSides) litter(root, side);
 }
 
 }  // namespace brenvale::dung_beetles
