@@ -34,7 +34,8 @@ void ToccoVirtuale::Press() {
     haPremuto = true;
     const std::vector<Ref<Touchable>> targets = listaTouchable.lista;
     for (const Ref<Touchable>& target : targets) {
-        if (!target) continue;
+        // A switched-off control takes no finger, a listed one no more than one found in the scene.
+        if (!target || !target->isActiveAndEnabled()) continue;
         const ToccoRef tocco = target->CreaToccoVirtuale(node().position(), true);
         // A press handler let go already, before this record could be listed.
         if (!haPremuto) return target->DistruggiTocco(tocco);

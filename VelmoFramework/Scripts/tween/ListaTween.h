@@ -23,13 +23,24 @@ public:
     /// In no order, and valid until the list changes. Empty for a node that is gone.
     std::span<Tween* const> DiOggetto(Ref<Node> oggetto) const;
 
-    /// Also reaches the tweens that are added meanwhile.
+    /// Also reaches the tweens that are added meanwhile, and those that they add, for `kRoundiPerPassata`
+    /// rounds: the tweens added while one round is visited make the next. Beyond that they wait for the next
+    /// walk, so that a call that adds another like itself with no delay cannot hold a frame for ever.
     template <class Visitor>
     void InOrdine(Visitor visitor) const {
-        for (std::size_t i = 0; i < tween_.size(); ++i) {  // NOLINT(modernize-loop-convert)
-            if (tween_[i]->registrato_) visitor(*tween_[i]);
+        std::size_t inizio = 0;
+        for (int round = 0; round < kRoundiPerPassata && inizio < tween_.size(); ++round) {
+            const std::size_t fine = tween_.size();
+            for (std::size_t i = inizio; i < fine; ++i) {
+                if (tween_[i]->registrato_) visitor(*tween_[i]);
+            }
+            inizio = fine;
         }
     }
+
+    /// Rounds of tweens added by tweens in one walk, the first being those registered before it. A chain
+    /// longer than this carries on in the next.
+    static constexpr int kRoundiPerPassata = 64;
 
     /// From the newest to the oldest; tweens that are added meanwhile are not reached.
     template <class Visitor>

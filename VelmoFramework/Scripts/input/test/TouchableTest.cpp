@@ -247,6 +247,23 @@ TEST_F(ToccoVirtualeTest, PressesAtOnceAndDragsLikeAFinger) {
     EXPECT_TRUE(far->listaTocchi.empty());
 }
 
+TEST_F(ToccoVirtualeTest, PressesNoControlThatIsSwitchedOff) {
+    const auto off = pad();
+    off->setEnabled(false);
+    const auto hidden = pad({0, 9});
+    finger->specificaTouchable = true;
+    finger->listaTouchable.lista = {off, hidden};
+    hidden->node().setActive(false);
+    finger->Press();
+    EXPECT_EQ(heard(), "");
+    EXPECT_TRUE(off->listaTocchi.empty());
+    EXPECT_TRUE(hidden->listaTocchi.empty());
+    finger->Release();
+    off->setEnabled(true);
+    finger->Press();
+    EXPECT_EQ(heard(), "enter press");
+}
+
 TEST_F(ToccoVirtualeTest, DoubleTapsAndIgnoresTapsMeanwhile) {
     pad();
     finger->DoubleTap();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -113,6 +114,21 @@ TEST_F(TweenTimingTest, CallbacksMayAddAndRemoveTweensInAPass) {
     tick();
     EXPECT_EQ(trace, "abc");
     EXPECT_EQ(active(), 101);
+}
+
+TEST_F(TweenTimingTest, ACallWithNoDelayThatCallsItselfAgainLetsEachFrameEnd) {
+    int calls = 0;
+    std::function<void()> again = [&] {
+        ++calls;
+        VelmoTween::DelayedCall(node, again, 0);
+    };
+    VelmoTween::DelayedCall(node, again, 0);
+    tick();
+    const int firstFrame = calls;
+    EXPECT_GT(firstFrame, 2);
+    tick();
+    EXPECT_GT(calls, firstFrame);
+    EXPECT_EQ(active(), 1);
 }
 
 TEST_F(TweenTimingTest, ACallbackMayReplaceItselfOrCancelItsOwnTween) {
