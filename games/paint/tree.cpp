@@ -6,7 +6,6 @@
 #include "app/content/kit/screenJoystick.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/walls.h"
-#include "engine/input/Screen.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,8 +21,10 @@ namespace {
 /// More makes a longer match.
 constexpr float kMatchSeconds = 45;
 constexpr Color kDustSheet = Color::hex(0x6DBE86);
-/// The paint's finest grain, in texture pixels a world unit; more paints finer edges and costs memory.
-constexpr float kMostPixelsPerUnit = 96;
+/// The paint's grain, in texture pixels a world unit; more paints finer edges and costs memory. It is the
+/// same on every screen, since the score is counted on these pixels and a seed must give the same match on
+/// all.
+constexpr float kPixelsPerUnit = 80;
 /// In world units, like the measures below. A roller may run this far over the tape, so that it can paint
 /// right up to it.
 constexpr float kOverrun = 0.35F;
@@ -41,10 +42,9 @@ Ref<CameraDrawTexture> canvas(Node& root) {
     Node& node = root.child("Canvas").at({0, 0, -10});
     node.add<Camera>()->setOrthographic(kFloor.y / 2).setBackground(Color::clear()).setLayerMask(kPaintLayer);
     const Ref<CameraDrawTexture> canvas = node.add<CameraDrawTexture>();
-    // No finer than the screen shows it.
-    const float density = std::min(static_cast<float>(Screen::height()) / kField.y, kMostPixelsPerUnit);
-    canvas->width = roundToInt(kFloor.x * density);
-    canvas->height = roundToInt(kFloor.y * density);
+    canvas->limitaDimensioneMassimaPerDevice = false;
+    canvas->width = roundToInt(kFloor.x * kPixelsPerUnit);
+    canvas->height = roundToInt(kFloor.y * kPixelsPerUnit);
     canvas->eventoInizializzato.bind([paint](const std::shared_ptr<RenderTexture>& output) {
         paint->setTexture(Material::kTexture, output);
     });

@@ -56,6 +56,16 @@ TEST_F(Paint, TheStickDrivesTheRollerAndItsStripeStaysAndIsScored) {
     EXPECT_EQ(match().punteggioBlu, 0);
 }
 
+// The score is counted on the canvas's pixels, so a canvas sized by the screen would make a seed's match
+// differ between phones.
+TEST_F(Paint, TheCanvasIsCountedAtItsOwnSizeOnASmallScreen) {
+    start(entry(), kTwoPlayers, {.width = 270, .height = 480});
+    const CameraDrawTexture& canvas = *match().scriptCheDisegna;
+    EXPECT_GT(canvas.height, 480);
+    EXPECT_NEAR(static_cast<float>(canvas.width) / static_cast<float>(canvas.height), kFloor.x / kFloor.y,
+                0.01);
+}
+
 TEST_F(Paint, TheLargerShareWinsAndATieGoesToRed) {
     const std::pair<Color, Giocatore> cases[] = {{Color::hex(0x2F74C0), Giocatore::BLU},
                                                  {Color::white(), Giocatore::ROSSO}};
