@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -30,9 +34,33 @@ SDL_AudioDeviceID openDevice(Mixer& mixer) {
     return SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
 }
 
+#if defined(__linux__)
+void sayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* /*format*/, ...) {}
+
+/// The sound library that SDL loads on Linux prints several lines of its own when there is no card, before
+/// SDL gives its one reason. It is the same library in the process, so quietening it here quietens it for
+/// SDL. The library stays loaded for good, as SDL would keep it.
+void quietenTheSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!library) return;
+    if (void* setHandler = dlsym(library, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(&sayNothing);
+    }
+}
+#else
+void quietenTheSoundLibrary() {}
+#endif
+
+bool startAudio() {
+    quietenTheSoundLibrary();
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 }  // namespace
 
-SoundCard::SoundCard() : mixer_(std::make_shared<Mixer>()), started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+SoundCard::SoundCard() : mixer_(std::make_shared<Mixer>()), started_(startAudio()) {
     if (started_) device_ = openDevice(*mixer_);
     if (!isOpen()) {
         Log::warning(std::string("No sound card, so the game is silent (") + SDL_GetError() + ")");

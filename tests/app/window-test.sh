@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program in a window on a display of its own, clicks into a match, leaves it and quits.
+# Starts the real program in a window on a display of its own, clicks into a match, leaves it and quits; then
+# starts it to fill the display, which has no window manager to help, and quits from the menu.
 # usage: window-test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -51,14 +52,18 @@ wait_for "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
 
-env -u BRENVALE_PUBLISHER BRENVALE_DATA_DIR="$scratch/data" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-    "$build/brenvale" --size "${width}x$height" 2>"$scratch/log" &
-app=$!
+start_app() {
+    env -u BRENVALE_PUBLISHER BRENVALE_DATA_DIR="$scratch/data" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+        "$build/brenvale" "$@" 2>"$scratch/log" &
+    app=$!
+    wait_for "the window" find_window
+    geometry() { xdotool getwindowgeometry --shell "$window" | sed -n "s/^$1=//p"; }
+    left=$(geometry X) top=$(geometry Y) width=$(geometry WIDTH) height=$(geometry HEIGHT)
+    xdotool windowfocus "$window"
+}
 find_window() { window=$(xdotool search --onlyvisible --name Brenvale 2>/dev/null | tail -n 1); }
-wait_for "the window" find_window
-left=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^X=//p')
-top=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^Y=//p')
-xdotool windowfocus "$window"
+
+start_app --size "${width}x$height"
 
 wait_for "the menu" menu_shows
 wait_for "the first game's panel" click_for 25 25 panel_shows
@@ -69,3 +74,9 @@ wait_for "the app to quit" has_quit
 
 wait "$app" || fail "the app ended with code $?"
 if grep -q '^error' "$scratch/log"; then fail "the app logged an error"; fi
+
+start_app --fullscreen
+[[ "$left,$top,$width,$height" == 0,0,800,1200 ]] || fail "a full screen window lies at $left,$top, $width by $height"
+wait_for "the menu on the full screen" menu_shows
+wait_for "the app to quit from the full screen" has_quit
+wait "$app" || fail "the app ended with code $?"

@@ -46,7 +46,13 @@ SDL_Window* createWindow(const CommandLine& options) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect display;
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0) {
+        // Made as large as the display in its place: with no window manager to honour the request to fill it,
+        // the window would otherwise keep its first size while SDL lays out for the whole display.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        return SDL_CreateWindow("Brenvale", display.x, display.y, display.w, display.h, flags);
+    }
     const auto [width, height] = sizeFor(options);
     return SDL_CreateWindow("Brenvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
 }

@@ -73,6 +73,21 @@ TEST_F(RunAppTest, RunsSilentWithNoSoundCardAndKeepsThePreferencesOnClosing) {
     EXPECT_THAT(Files::read(data_.path() + "/preferences.json").value_or(""), HasSubstr("clicked"));
 }
 
+Routine closeAtOnce() {
+    push({.type = SDL_QUIT});
+    co_return;
+}
+
+// The one warning says it all; the sound library's own lines would only alarm.
+TEST_F(RunAppTest, ASoundCardThatCannotOpenIsOneLine) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "no-such-card", 1);
+    EXPECT_EQ(run(closeAtOnce()), 0) << errors_;
+    unsetenv("ALSA_CARD");
+    EXPECT_THAT(errors_, HasSubstr("No sound card"));
+    EXPECT_THAT(errors_, testing::Not(HasSubstr("ALSA lib")));
+}
+
 Routine minimiseForAWhile() {
     makeNode("Hum").add<AudioPlayer>(testTone(1))->play();
     co_await nextFrame();
