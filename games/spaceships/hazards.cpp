@@ -15,12 +15,13 @@ namespace {
 
 /// Opposite corners of the area where stars come out, in world units from the middle. The black hole
 /// stands at the first.
-constexpr Vec2 kStarAreaCorner{-6.5F, 5};
-constexpr Vec2 kStarAreaOtherCorner{6.5F, -5};
+constexpr Vec2 kStarAreaCorner{6, 3.5F};
+constexpr Vec2 kStarAreaOtherCorner{-6, -3.5F};
 
 /// The hole's pull, as an acceleration in world units a second squared, and its reach in world units. The
-/// pull is under a quarter of a ship's thrust, so that even the weakest computer can fly out of it.
-constexpr float kHolePull = 4.5F;
+/// pull is under a fifth of a ship's thrust, the least that the computer flies at on Easy, so that it can
+/// always fly out.
+constexpr float kHolePull = 3.8F;
 constexpr float kHoleReach = 5.5F;
 /// Seconds a turn of the hole's swirls; more turns them slower.
 constexpr float kSwirlLap = 5;
@@ -28,7 +29,10 @@ constexpr float kSwirlLap = 5;
 /// Seconds for the asteroids to sweep across and back; more sweeps them slower. And how far they go
 /// either way, in world units.
 constexpr float kSweepSeconds = 16;
-constexpr float kSweep = 6.5F;
+constexpr float kSweep = 7;
+
+/// The radius that the big rock and its shadow are drawn at.
+constexpr float kBigRockRadius = 1.8F;
 
 struct Rock {
     Sprite sprite;
@@ -55,7 +59,7 @@ void star(Node& root, ControllerAstronavi& match) {
     Node& look = node.child("Look");
     picture(look, art::starGlow, Order::kPiece + 1);
     Node& body = picture(look, art::star, Order::kPiece + 2)->node();
-    Node& eyes = picture(body, art::starEyes, Order::kPiece + 3, {0, 0.08F})->node();
+    Node& eyes = picture(body, art::starEyes, Order::kPiece + 3, {0, 0.1F})->node();
     loop(look, Clip("Twinkle", 1.6F)
                    .turn(body, {{0, -8}, {0.8F, 8}, {1.6F, -8}})
                    .scale(look, {{0, 1}, {0.4F, 1.08F}, {0.8F, 1}, {1.2F, 1.08F}, {1.6F, 1}})
@@ -107,15 +111,17 @@ void asteroids(Node& root, ControllerAstronavi& match) {
     match.movimentoAsteroide = sweep;
 
     const Rock rocks[] = {
-        {art::asteroidBig, {-5, 9}, 1.45F, 9},
-        {art::asteroidBig, {5, -9}, 1.45F, -11},
-        {art::asteroidSmall, {8.5F, 2.5F}, 0.9F, 6},
-        {art::asteroidSmall, {-8.5F, -2.5F}, 0.9F, -7},
+        {art::asteroidBig, {-3, 10}, 1.8F, 9},
+        {art::asteroidBig, {-3, -10}, 1.8F, -11},
+        {art::asteroidSmall, {6, 14}, 1.1F, 6},
+        {art::asteroidSmall, {6, -14}, 1.1F, -7},
     };
     for (const Rock& rock : rocks) {
         Node& node = belt.child("Asteroid").at(rock.place).tagged(kAsteroidTag);
         node.add<CircleCollider2D>(rock.radius)->setMaterial({.friction = 0, .bounce = 0.6F});
-        picture(node, art::rockShadow, Order::kShadow, {0.25F, -0.25F})->node().scaled(rock.radius / 1.45F);
+        picture(node, art::rockShadow, Order::kShadow, {0.25F, -0.25F})
+            ->node()
+            .scaled(rock.radius / kBigRockRadius);
         Node& stone = picture(node, rock.sprite, Order::kPiece - 5)->node();
         const float lap = std::abs(rock.spinSeconds);
         const float turn = rock.spinSeconds > 0 ? 360.F : -360.F;

@@ -9,8 +9,8 @@ namespace brenvale::spaceships {
 /// The part of space that every screen shows whole, in world units about its middle. The pictures are drawn
 /// to it. Ships wrap round at the edges of the screen, which lie beyond it on screens of other shapes.
 inline constexpr Vec2 kField{22.5F, 40};
-inline constexpr float kShipRadius = 1.05F;
-inline constexpr float kStarRadius = 1.1F;
+inline constexpr float kShipRadius = 1.3F;
+inline constexpr float kStarRadius = 0.8F;
 /// The solid heart of the black hole, which ships can rest against but not cross.
 inline constexpr float kHoleCoreRadius = 0.9F;
 

@@ -17,15 +17,16 @@ struct Body {
 /// Far off, they drift a little and never meet anything.
 void farBodies(Node& root) {
     const Body all[] = {
-        {art::planetRinged, {-8.4F, 16.6F}, -12},
-        {art::moon, {9.2F, -17.2F}},
-        {art::galaxy, {7.6F, 10.5F}, 20},
-        {art::nebula, {-7.2F, -9}, 0},
+        {art::planetRinged, {7.8F, 16.4F}, 12},
+        {art::planetSmall, {-8.4F, -16.4F}},
+        {art::galaxy, {-7.4F, 9.5F}, -20},
+        {art::nebula, {7, -9}, 0},
+        {art::nebula, {-6, 4}, 140},
         // Only tall screens show these,
-        {art::planetSmall, {6.8F, 22.4F}},
+        {art::moon, {6.8F, 22.4F}},
         {art::galaxy, {-7.4F, -22.6F}, -30},
         // and only wide ones these.
-        {art::planetSmall, {-13.4F, 3}},
+        {art::planetSmall, {-13.4F, 9}},
         {art::nebula, {13.6F, -4}, 160},
     };
     float period = 9;

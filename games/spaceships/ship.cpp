@@ -22,7 +22,7 @@ constexpr float kThrust = 20;
 /// The knock of an asteroid, in world units a second given to a ship of mass 1.
 constexpr float kKnock = 8;
 constexpr Vec3 kShadowOffset{0.3F, -0.3F};
-constexpr Vec3 kTail{0, -1.05F};
+constexpr Vec3 kTail{0, -1.3F};
 
 void physique(Astronave& ship) {
     Node& node = ship.node();
@@ -41,11 +41,11 @@ void voice(Astronave& ship) {
 
 void aura(Astronave& ship) {
     const Color glow = bySide(ship.giocatore, Color::hex(0xFF8A70), Color::hex(0x6FB0FF));
-    ship.coloreAurea = glow.withAlpha(0.75F);
+    ship.coloreAurea = glow.withAlpha(0.5F);
     ship.coloreSfondo = glow.withAlpha(0);
     ship.spriteAurea = picture(ship.node(), art::aura, Order::kPiece - 2);
     ship.trailAurea = ship.node().child("Trail").add<TrailRenderer>();
-    ship.trailAurea->setLifetime(0.45F).setSpacing(0.15F).setWidths(1.5F, 0).setOrder(Order::kPiece - 3);
+    ship.trailAurea->setLifetime(0.45F).setSpacing(0.15F).setWidths(1.1F, 0).setOrder(Order::kPiece - 3);
 }
 
 void exhaust(Astronave& ship, Node& hull) {
@@ -66,7 +66,7 @@ void exhaust(Astronave& ship, Node& hull) {
 
 /// The pilot blinks, on a clock of its own for each side.
 void pilot(Node& hull, Giocatore side) {
-    Node& eyes = picture(hull, art::pilotEyes, 4, {0, 0.2F})->node();
+    Node& eyes = picture(hull, art::pilotEyes, 4, {0, 0.25F})->node();
     const float period = bySide(side, 2.9F, 3.4F);
     loop(eyes, Clip("Blink", period)
                    .squash(eyes, {{period - 0.16F, {1, 1}}, {period - 0.08F, {1, 0.1F}}, {period, {1, 1}}}));
@@ -82,7 +82,7 @@ void dress(Astronave& ship) {
     picture(hull, bySide(side, art::shipRed, art::shipBlue), 1);
     pilot(hull, side);
     exhaust(ship, hull);
-    Node& bob = picture(hull, bySide(side, art::antennaRed, art::antennaBlue), 0, {0, 0.95F})->node();
+    Node& bob = picture(hull, bySide(side, art::antennaRed, art::antennaBlue), 0, {0, 1.2F})->node();
     loop(bob, Clip("Antenna", 0.9F).turn(bob, {{0, -10}, {0.45F, 10}, {0.9F, -10}}));
 }
 

@@ -16,9 +16,12 @@ constexpr Color kDeepSpace = Color::hex(0x1B1830);
 void tree(Node& root) {
     ControllerAstronavi& match = *root.add<ControllerAstronavi>();
     match.punteggioPerVincere = kWinningScore;
+    // The computer's strength is its share of full thrust. Weaker than a fifth it crawls after the star and
+    // cannot climb out of the black hole.
+    match.intervalloDifficoltaEasy = {0.2F, 0.42F};
     match.sogliaBucoNero = 7;
     match.tempoRimaneBucoNero = 7;
-    match.velocitaEntrata = 0.7F;
+    match.velocitaEntrata = 0.3F;
     match.velocitaUscita = 0.6F;
 
     camera2D(root, kField, kDeepSpace);

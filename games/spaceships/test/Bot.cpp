@@ -11,7 +11,7 @@ namespace {
 /// World units from the black hole's middle that the bot keeps out of while it is open.
 constexpr float kHoleBerth = 5;
 /// Where the bot waits for a star while none is out: its own end of the star's area.
-constexpr Vec2 kWaitingPlace{0, -3.5F};
+constexpr Vec2 kWaitingPlace{0, -2};
 /// Closer than this to where it is going, in world units, the bot lets go and drifts.
 constexpr float kNearEnough = 1.2F;
 
