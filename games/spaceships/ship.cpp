@@ -1,3 +1,5 @@
+#include "VelmoFramework/Scripts/tween/VelmoTween.h"
+#include "app/content/Palette.h"
 #include "app/content/kit/loops.h"
 #include "app/content/kit/particles.h"
 #include "app/content/kit/screenJoystick.h"
@@ -23,6 +25,9 @@ constexpr float kThrust = 20;
 constexpr float kKnock = 8;
 constexpr Vec3 kShadowOffset{0.3F, -0.3F};
 constexpr Vec3 kTail{0, -1.3F};
+/// The size to which a knock swells the ship, and for how many seconds.
+constexpr float kJolt = 1.25F;
+constexpr float kJoltSeconds = 0.3F;
 
 void physique(Astronave& ship) {
     Node& node = ship.node();
@@ -86,6 +91,26 @@ void dress(Astronave& ship) {
     loop(bob, Clip("Antenna", 0.9F).turn(bob, {{0, -10}, {0.45F, 10}, {0.9F, -10}}));
 }
 
+/// Sparks fly where a rock strikes, and the ship jolts.
+void knocks(Astronave& ship) {
+    const Ref<ParticleEmitter> sparks = particles(ship.node().child("Sparks"), Order::kAbove,
+                                                  {.sprite = art::sparkle,
+                                                   .burst = 12,
+                                                   .lifetime = {0.25F, 0.45F},
+                                                   .speed = {5, 10},
+                                                   .size = {0.35F, 0.7F},
+                                                   .spin = {-200, 200},
+                                                   .palette = {Palette::kSun, Palette::kCream},
+                                                   .drag = 4,
+                                                   .endScale = 0.3F});
+    const Ref<Node> hull = ship.mesh;
+    ship.eventoImpatto.bind(sparks, [sparks, hull](Vec2 point) {
+        sparks->node().setPosition(Vec3(point));
+        sparks->play();
+        VelmoTween::Punch(hull, kJolt, 1, kJoltSeconds);
+    });
+}
+
 }  // namespace
 
 Ref<Astronave> ship(Node& root, ControllerAstronavi& match, Giocatore side) {
@@ -103,6 +128,7 @@ Ref<Astronave> ship(Node& root, ControllerAstronavi& match, Giocatore side) {
     voice(*ship);
     aura(*ship);
     dress(*ship);
+    knocks(*ship);
     return ship;
 }
 
