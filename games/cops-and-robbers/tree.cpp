@@ -1,0 +1,52 @@
+#include "app/content/Palette.h"
+#include "app/content/kit/stage.h"
+#include "games/cops-and-robbers/ClockLook.h"
+#include "games/cops-and-robbers/Content.h"
+#include "games/cops-and-robbers/entry.h"
+#include "games/cops-and-robbers/layout.h"
+#include "games/cops-and-robbers/parts.h"
+
+namespace brenvale::cops_and_robbers {
+namespace {
+
+/// Seconds in a leg: six spawn turns, so that a thief left alone can take a good handful.
+constexpr int kLegSeconds = 32;
+/// Where the clock hangs until the last seconds, on the wall at blue's end.
+constexpr Vec3 kClockOnTheWall{0, kHalfHall.y + 0.62F, 0};
+constexpr float kClockFontSize = 1;
+constexpr int kClockOrder = Order::kAbove + 5;
+/// Above everything in the field.
+constexpr int kFaderOrder = Order::kAbove + 20;
+
+void clock(Node& root, ControllerGuardieLadri& match) {
+    Node& node = root.child("Clock").at(kClockOnTheWall);
+    match.scrittaSecondi = node.add<WorldText>(std::to_string(kLegSeconds), kClockFontSize);
+    match.scrittaSecondi->setColor(Palette::kCream).setOrder(kClockOrder);
+    const Ref<ClockLook> look = node.add<ClockLook>();
+    look->clock = match.scrittaSecondi;
+    look->colour = Palette::kSun;
+    look->outline = Palette::kInk;
+}
+
+void fader(Node& root, ControllerGuardieLadri& match) {
+    match.fader = picture(root, art::fader, kFaderOrder)->node();
+}
+
+}  // namespace
+
+void tree(Node& root) {
+    ControllerGuardieLadri& match = *root.add<ControllerGuardieLadri>();
+    match.durataPartita = kLegSeconds;
+    match.sogliaSpawnMoneta = 5;
+    match.suonoCatturato = sound::caught;
+    camera2D(root, kField, Palette::kInk);
+    scenery(root);
+    hall(root, match);
+    money(root, match);
+    clock(root, match);
+    match.personaggioRosso = character(root, match, Giocatore::ROSSO, TipoGuardieLadri::Guardia);
+    match.personaggioBlu = character(root, match, Giocatore::BLU, TipoGuardieLadri::Ladro);
+    fader(root, match);
+}
+
+}  // namespace brenvale::cops_and_robbers
