@@ -30,8 +30,8 @@ struct Spaceships : GameTest<ControllerAstronavi> {
         ship.body->setVelocity({});
     }
     /// Both ships out of the star's way, and the black hole never opening.
-    void startQuietly(std::optional<Difficolta> computer = kTwoPlayers) {
-        start(entry(), computer);
+    void startQuietly(std::optional<Difficolta> computer = kTwoPlayers, RunSettings settings = {}) {
+        start(entry(), computer, settings);
         match().sogliaBucoNero = kInfinity;
         park(red(), {-9, -17});
         park(blue(), {9, 17});
@@ -42,8 +42,10 @@ struct Spaceships : GameTest<ControllerAstronavi> {
     }
 };
 
+// At more frames a second than physics steps, some frames move nothing, and a ship left on the far edge
+// itself would be sent back in the next one.
 TEST_F(Spaceships, AShipThatLeavesComesBackJustInsideTheOppositeEdgeAndStaysThere) {
-    startQuietly();
+    startQuietly(kTwoPlayers, {.fps = 144});
     const Vec2 top = match().limiteAltoDx->position().xy();
     const Vec2 bottom = match().limiteBassoSx->position().xy();
     struct Case {
@@ -66,8 +68,8 @@ TEST_F(Spaceships, AShipThatLeavesComesBackJustInsideTheOppositeEdgeAndStaysTher
         EXPECT_NEAR(back.x, c.comesBackAt.x, 0.2F) << c.edge;
         EXPECT_NEAR(back.y, c.comesBackAt.y, 0.2F) << c.edge;
         EXPECT_TRUE(red().trailAurea->pointCount() <= 1) << c.edge << ": the trail streaks across space";
-        run().step();
-        EXPECT_LT(distance(red().node().position().xy(), back), 0.2F) << c.edge << ": sent straight back";
+        for (int frame = 0; frame < 3; ++frame) run().step();
+        EXPECT_LT(distance(red().node().position().xy(), back), 0.3F) << c.edge << ": sent straight back";
     }
 }
 
@@ -86,6 +88,18 @@ TEST_F(Spaceships, TheFirstStarComesTwoToFiveSecondsAfterPlayOpensAndIsTakeableO
     const Vec3 place = match().stella->position();
     EXPECT_TRUE(std::min(box1.x, box2.x) <= place.x && place.x <= std::max(box1.x, box2.x));
     EXPECT_TRUE(std::min(box1.y, box2.y) <= place.y && place.y <= std::max(box1.y, box2.y));
+}
+
+TEST_F(Spaceships, AStarIsTakenOnceAndOnlyWhenOut) {
+    startQuietly();
+    const Vec3 stick = match().limiteBox2->position();
+    match().PrendiStella(stick, Giocatore::ROSSO);
+    EXPECT_EQ(scoreOnDisplay(), (std::array{0, 0})) << "no star is out yet";
+    waitForStar();
+    match().PrendiStella(stick, Giocatore::ROSSO);
+    match().PrendiStella(stick, Giocatore::BLU);
+    wait(0.1);
+    EXPECT_EQ(scoreOnDisplay(), (std::array{1, 0}));
 }
 
 TEST_F(Spaceships, TwoShipsOnTheStarInOneStepScoreOnceAndTheNextStarIsNotTakeableWhileItAppears) {
