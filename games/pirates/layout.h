@@ -24,7 +24,7 @@ inline constexpr float kGoalLineY = -7.45F;
 /// The gate behind red's shield, past which a ball no longer meets that shield.
 inline constexpr float kGateY = -7.25F;
 /// Red's ship: the middle of its deck.
-inline constexpr Vec2 kShip{0, -8.9F};
+inline constexpr Vec2 kShip{0, -9.5F};
 inline constexpr float kBallRadius = 0.22F;
 /// The round island with the cannons in the middle of the channel.
 inline constexpr float kIslandRadius = 1.35F;

@@ -3,6 +3,7 @@
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "games/pirates/CaptainLook.h"
 #include "games/pirates/Content.h"
 #include "games/pirates/NavePirata.h"
 #include "games/pirates/Scudo.h"
@@ -19,14 +20,43 @@ constexpr float kShieldTilt = 14;
 /// What a struck hull is tinted.
 constexpr Color kHullHit = Color::hex(0xFF7A5C);
 
+/// The pictures are drawn a little larger than the ship between the piers.
+constexpr float kShipScale = 0.85F;
+/// Where the captain stands on the stern, in the ship's own units.
+constexpr Vec3 kCaptain{-3.45F, 0.86F, 0};
+constexpr Vec3 kFace{0, 0.64F, 0};
+/// The anchor hangs from the bow.
+constexpr Vec3 kAnchor{3.55F, -0.35F, 0};
+/// Degrees that the ship rocks either way, and rocks a second.
+constexpr float kRockDegrees = 1.2F;
+constexpr float kRocksPerSecond = 0.22F;
+
 constexpr int kShipOrder = Order::kPiece - 20;
 constexpr int kShieldOrder = Order::kPiece + 5;
+
+/// The captain on the stern, with his faces.
+void captain(Node& deck, const Ref<ControllerPirati>& match, Giocatore side) {
+    Node& body =
+        picture(deck, bySide(side, art::captainRed, art::captainBlue), kShipOrder + 1, kCaptain)->node();
+    const Ref<CaptainLook> look = body.add<CaptainLook>();
+    look->match = match;
+    look->side = side;
+    look->body = body;
+    look->blinkPeriod = bySide(side, 3.1F, 3.7F);
+    look->calm = picture(body, art::faceCalm, kShipOrder + 2, kFace)->node();
+    look->blinking = picture(body, art::faceBlink, kShipOrder + 2, kFace)->node();
+    look->hurt = picture(body, art::faceOuch, kShipOrder + 2, kFace)->node();
+    look->cheering = picture(body, art::faceCheer, kShipOrder + 2, kFace)->node();
+}
 
 /// The boom that a shield slides along, from wall to wall.
 void boom(Node& root, Giocatore side) {
     picture(root, art::boom, kShieldOrder - 2, Vec3{forSide(side, {0, kShieldY}), 0})
         ->node()
         .turned(uprightFor(side));
+    for (const float end : {-1.F, 1.F})
+        picture(root, art::bollard, kShieldOrder - 1,
+                Vec3{forSide(side, {end * (kWallX + 0.35F), kShieldY}), 0});
 }
 
 Ref<Node> shield(Node& root, NavePirata& nave, const Ref<NavePirata>& naveRef, Giocatore side) {
@@ -65,10 +95,16 @@ Ref<NavePirata> ship(Node& root, Node& controls, const Ref<ControllerPirati>& ma
     nave->coloreScafoColpito = kHullHit;
     nave->suoniScudo.assign(sound::shield.begin(), sound::shield.end());
 
-    Node& rocking = node.child("Rocking");
-    swing(rocking, 1.2F, 0.22F);
+    Node& rocking = node.child("Rocking").scaled(kShipScale);
+    swing(rocking, kRockDegrees, kRocksPerSecond);
     picture(rocking, bySide(side, art::sailsRed, art::sailsBlue), kShipOrder);
-    nave->scafoNave = picture(rocking, bySide(side, art::hullRed, art::hullBlue), kShipOrder + 2);
+    captain(rocking, match, side);
+    nave->scafoNave = picture(rocking, bySide(side, art::hullRed, art::hullBlue), kShipOrder + 3);
+    // Tied to the world at first, and put under the rocking ship once it sails.
+    nave->ancora =
+        picture(root, art::anchor, kShipOrder + 4, node.position() + node.rotation() * (kAnchor * kShipScale))
+            ->node()
+            .turned(uprightFor(side));
 
     boom(root, side);
     nave->scudo = shield(root, *nave, nave, side);
