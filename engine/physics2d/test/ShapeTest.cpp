@@ -48,6 +48,36 @@ TEST_F(ShapeTest, AConcavePolygonHoldsABallAndCountsAsOneCollider) {
     EXPECT_EQ(ball.log->count('B'), 1);
 }
 
+/// Half of a ring round the origin, from `from` degrees anticlockwise through `sweep` degrees.
+Outline halfRing(float from, float sweep, float inner, float outer) {
+    constexpr int kSteps = 12;
+    Outline outline;
+    for (int i = 0; i <= kSteps; ++i)
+        outline.push_back(rotated({outer, 0}, from + sweep * static_cast<float>(i) / kSteps));
+    for (int i = kSteps; i >= 0; --i)
+        outline.push_back(rotated({inner, 0}, from + sweep * static_cast<float>(i) / kSteps));
+    return outline;
+}
+
+TEST_F(ShapeTest, OutlinesAddedToAPolygonMakeOneShapeWithAHole) {
+    // Two halves that overlap at both seams, so that no point of the ring lies in neither.
+    makeNode("Ring")
+        .add<PolygonCollider2D>(halfRing(-10, 200, 2, 4))
+        ->addOutline(halfRing(170, 200, 2, 4))
+        .setTrigger();
+    EXPECT_FALSE(touch({0, 0})) << "the hole";
+    EXPECT_TRUE(touch({0, -3}));
+
+    // Across the seam at the right and then out of the ring: one contact, begun and ended once.
+    const auto ball = makeBall<In2D>({3, -2});
+    ball.body->setVelocity({0, 2});
+    runSeconds(2);
+    ball.body->setVelocity({3, 0});
+    runSeconds(1);
+    EXPECT_EQ(ball.log->count('b'), 1);
+    EXPECT_EQ(ball.log->count('e'), 1);
+}
+
 TEST_F(ShapeTest, DegenerateShapesNeverReachTheLibrary) {
     Node& node = makeNode("Shapes");
     node.add<Body2D>();
