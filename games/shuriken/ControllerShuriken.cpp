@@ -28,7 +28,8 @@ constexpr float kEffettoMassimo = 200;
 
 void ControllerShuriken::Avvio() {
     ControllerLivello::Avvio();
-    scriptCPU->node().setActive(GiocaCPU(Giocatore::BLU));
+    // The tree hands the computer's object to the blue side's controls, which are shown only against it.
+    SetControlliCPU(GiocaCPU(Giocatore::BLU));
     shuriken->DisattivaInterazione();
     SetDimensione(kDimensioneFinale);
     startRoutine(Zoom());

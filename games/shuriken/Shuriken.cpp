@@ -71,16 +71,19 @@ void Shuriken::LanciaCPU(Vec2 direzione) {
 }
 
 void Shuriken::Rinasci() {
+    // The side it was last seen on stays as it was, so that coming back on the other half is a crossing of
+    // the middle line: it drops any hold, and opens the star to the fingers of that half.
     isRaccolto = false;
     myRigid->setVelocity({});
     if (trail) trail->clear();
     myRigid->setPosition({0, IsRosso(oldSpawnGiocatore) ? kRespawnY : -kRespawnY});
     oldSpawnGiocatore = Inverso(oldSpawnGiocatore);
-    oldY = node().position().y;
-    latoPrecedente = oldY > 0 ? 1.0F : -1.0F;
-    // The picture grows, not the node, whose colliders would shrink with it.
-    sprite->setLocalScale(Vec3{});
-    VelmoTween::Scala(sprite, 1, kTempoRinascita)->SetCurvaAnimazione(TipoCurvaAnimazione::BackOut);
+    // The picture and its shadow grow, not the node, whose colliders would shrink with it.
+    for (const Ref<Node>& parte : {sprite, ombra}) {
+        if (!parte) continue;
+        parte->setLocalScale(Vec3{});
+        VelmoTween::Scala(parte, 1, kTempoRinascita)->SetCurvaAnimazione(TipoCurvaAnimazione::BackOut);
+    }
 }
 
 void Shuriken::AttivaInterazione() {

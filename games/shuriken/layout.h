@@ -10,13 +10,14 @@ namespace brenvale::shuriken {
 inline constexpr Vec2 kField{11.25F, 20};
 /// The inner faces of the side walls.
 inline constexpr float kHalfWidth = 5.6F;
-/// The star's picture and its body; only the inner half of its blades cuts.
-inline constexpr float kStarRadius = 1.3F;
-inline constexpr float kBladeRadius = 0.75F;
+/// The star's picture and its body, and its cutting middle, where the blades meet: a throw must take a
+/// cane squarely, which keeps a pass to about two canes.
+inline constexpr float kStarRadius = 1.8F;
+inline constexpr float kBladeRadius = 0.45F;
 /// The y of blue's row of canes; red's is its mirror.
 inline constexpr float kCaneRow = 7.6F;
-/// The largest x of a cane.
-inline constexpr float kCaneReach = 4.8F;
+/// The largest x of a cane: the middle of a star that runs along a wall still cuts it.
+inline constexpr float kCaneReach = 4.2F;
 /// A cane's collider, in world units.
 inline constexpr Vec2 kCaneSize{0.4F, 1.6F};
 /// Where a side's end opens: a star whose edge passes it leaves the field.

@@ -16,13 +16,15 @@ namespace {
 /// Drag a second, in the body's own units; more stops a throw sooner.
 constexpr float kDrag = 0.35F;
 /// World units about the star within which a finger takes it; more forgives a poor aim.
-constexpr float kGrabRadius = 2.3F;
-/// The pull of a finger, per world unit, and its largest; the held drag damps it.
-constexpr float kPull = 3000;
+constexpr float kGrabRadius = 2.6F;
+/// The pull of a finger, per world unit, and its largest; the held drag damps it. Soft and damped well
+/// enough that the star trails the finger by a few frames at any frame rate, so a flick throws it at about
+/// the finger's speed: a stiffer spring swings, and throws at whatever point of its swing the finger lifts.
+constexpr float kPull = 800;
 constexpr float kMostPull = 30000;
-constexpr float kHeldDrag = 30;
+constexpr float kHeldDrag = 45;
 /// The share of the held speed that a throw keeps; more makes every throw faster.
-constexpr float kThrowShare = 1;
+constexpr float kThrowShare = 0.5F;
 
 void pictures(Node& node, Shuriken& star) {
     star.ombra = node.child("Shadow");

@@ -10,7 +10,7 @@ namespace brenvale::shuriken {
 namespace {
 
 /// World units between two canes: with the reach, thirteen canes a side.
-constexpr float kCaneSpacing = 0.8F;
+constexpr float kCaneSpacing = 0.7F;
 
 }  // namespace
 
@@ -20,6 +20,8 @@ void tree(Node& root) {
     // The weakest level catches seldom and throws wide, so that a beginner's throws get through.
     match->intervalloDifficoltaEasy = {0, 0.25F};
     match->intervalloDifficoltaMedium = {0.4F, 0.65F};
+    // The strongest catches nearly every throw but blunders now and then, so its matches last.
+    match->intervalloDifficoltaHard = {0.55F, 0.85F};
 
     match->telecamera = camera2D(root, kField, Palette::kLeaf);
     scenery(root);
@@ -30,8 +32,9 @@ void tree(Node& root) {
     Node& computer = root.child("Computer");
     match->scriptCPU = computer.add<ShurikenCPU>();
     match->scriptCPU->controller = match;
+    match->controlliGiocatoreCPU = computer;
     match->scriptCPU->tempoLoopCpuFacile = 2.5F;
-    match->scriptCPU->tempoLoopCpuDifficile = 0.15F;
+    match->scriptCPU->tempoLoopCpuDifficile = 0.3F;
 }
 
 }  // namespace brenvale::shuriken

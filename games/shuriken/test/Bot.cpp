@@ -59,8 +59,7 @@ class ShurikenBot final : public Bot {
 
     /// In its own half and slow enough to take.
     static bool isReachable(const Mover& star) {
-        const float y = star.position.y;
-        return y < -0.3F && star.velocity.length() < kSlowEnough;
+        return star.position.y < 0 && star.velocity.length() < kSlowEnough;
     }
 
     static float clampX(float x) {

@@ -130,13 +130,24 @@ TEST_F(ShurikenGame, AgainstTheComputerTheUpperHalfTakesOnlyItsTouchesEvenPastAF
     put({2, 0});
     put({2, -2});
     EXPECT_FALSE(star().scriptTouchable->permettiSoloTocchiVirtuali);
+    // Leaving through blue's end and coming back on red's half is a crossing too: red may take it there.
+    put({2, 4});
+    ASSERT_TRUE(star().scriptTouchable->permettiSoloTocchiVirtuali);
+    star().oldSpawnGiocatore = Giocatore::BLU;
+    put({0, 6}, {0, 40});
+    ASSERT_TRUE(within(1, [] { return body().position().y < 0; }));
+    wait(kFrame);
+    EXPECT_FALSE(star().scriptTouchable->permettiSoloTocchiVirtuali);
 }
 
-TEST_F(ShurikenGame, TheStarComesBackOnAlternateHalves) {
+TEST_F(ShurikenGame, TheStarComesBackOnAlternateHalvesAndCutsNothingOnItsWayBack) {
     start(entry());
+    const int canes = match().punteggioRosso;
     std::vector<float> comebacks;
     for (int exit = 0; exit < 3; ++exit) {
-        put({0, body().position().y > 0 ? 6.0F : -6.0F}, {0, body().position().y > 0 ? 40.0F : -40.0F});
+        // Past the row at its own end, off to one side, so that a sweep back to the middle would cut.
+        const float end = body().position().y > 0 ? 1.0F : -1.0F;
+        put({3, end * (kExitLine - 0.1F)}, {0, end * 10});
         ASSERT_TRUE(within(2, [] { return std::abs(std::abs(body().position().y) - kRespawnY) < 1e-3F; }));
         comebacks.push_back(body().position().y);
         EXPECT_EQ(body().velocity(), Vec2{});
@@ -144,6 +155,9 @@ TEST_F(ShurikenGame, TheStarComesBackOnAlternateHalves) {
     }
     EXPECT_FLOAT_EQ(comebacks[0], -comebacks[1]);
     EXPECT_FLOAT_EQ(comebacks[1], -comebacks[2]);
+    wait(0.5);
+    EXPECT_EQ(match().punteggioRosso, canes);
+    EXPECT_EQ(match().punteggioBlu, canes);
 }
 
 TEST_F(ShurikenGame, TheComputerCatchesAStarStandingInItsHalfAndThrowsItAtThirty) {
