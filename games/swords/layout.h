@@ -7,7 +7,7 @@
 namespace brenvale::swords {
 
 // The field's measures in world units, about its middle. The pictures are drawn to them.
-inline constexpr Vec2 kField{18, 36};
+inline constexpr Vec2 kField{18, 37};
 
 /// Where a side's sword waits, and where a new one comes in from, along y; blue's are the mirror.
 inline constexpr float kRestY = 13;

@@ -18,7 +18,7 @@ constexpr float kRestLean = -12;
 void scenery(Node& root) {
     backdrop(root, art::tatami, kField);
     const Vec2 view = widestView(kField);
-    picture(root, art::midline, Order::kGround)->setTiled({view.x, 0.5F});
+    picture(root, art::midline, Order::kGround)->setTiled({view.x, 0.6F});
     const float depth = view.y / 2 - kEndFloor;
     for (const Giocatore end : kSides) {
         Node& floor = picture(root, art::planks, Order::kGround + 1,

@@ -14,7 +14,7 @@
 namespace brenvale::swords {
 namespace {
 
-constexpr int kWinningScore = 7;
+constexpr int kWinningScore = 15;
 
 /// The side's stored sword, hidden until the start step copies it.
 Ref<Node> storedSword(Node& container, Giocatore side, const Ref<ControllerSpade>& match) {
@@ -43,8 +43,8 @@ void tree(Node& root) {
     const Ref<ControllerSpade> match = root.add<ControllerSpade>();
     match->punteggioPerVincere = kWinningScore;
     match->intervalloSogliaPrimaDiLanciareCPUEasy = {2.5F, 4};
-    match->intervalloSogliaPrimaDiLanciareCPUMedium = {1.2F, 2.4F};
-    match->intervalloSogliaPrimaDiLanciareCPUHard = {0.4F, 1.2F};
+    match->intervalloSogliaPrimaDiLanciareCPUMedium = {1, 2};
+    match->intervalloSogliaPrimaDiLanciareCPUHard = {0.75F, 1.45F};
     match->suoniSwish = anyOf(sound::swish);
     match->suoniClang = anyOf(sound::clang);
     match->suonoBersaglio = sound::target;

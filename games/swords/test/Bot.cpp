@@ -20,7 +20,7 @@ constexpr Vec2 kSpotY{-9, -5};
 constexpr float kAimSpread = 1.1F;
 /// Seconds it takes to carry the sword to its spot, and that it waits there, the least and the most.
 constexpr float kCarrySeconds = 0.35F;
-constexpr Vec2 kSteady{0.35F, 1.2F};
+constexpr Vec2 kSteady{0.5F, 1.5F};
 /// The flick: world units and seconds.
 constexpr float kFlick = 4;
 constexpr float kFlickSeconds = 0.1F;
