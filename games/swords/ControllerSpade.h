@@ -19,9 +19,9 @@ public:
     // Set by the tree.
     /// Seconds that the computer holds a sword before it throws, the least and the most, at each level.
     /// More gives the player longer to throw first and to parry.
-    Vec2 intervalloSogliaPrimaDiLanciareCPUEasy{1, 2};
-    Vec2 intervalloSogliaPrimaDiLanciareCPUMedium{1, 2};
-    Vec2 intervalloSogliaPrimaDiLanciareCPUHard{1, 2};
+    Vec2 intervalloSogliaPrimaDiLanciareCPUEasy;
+    Vec2 intervalloSogliaPrimaDiLanciareCPUMedium;
+    Vec2 intervalloSogliaPrimaDiLanciareCPUHard;
     /// Holds every sword and every broken blade.
     Ref<Node> containerSpade;
     /// Each side's stored sword, hidden, of which every sword of that side is a copy.

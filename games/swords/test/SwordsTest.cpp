@@ -179,6 +179,19 @@ TEST_F(Swords, TheComputerGrabsEachNewSwordAndDropsOneThatBreaksInItsHand) {
         << "and takes the next";
 }
 
+TEST_F(Swords, TheComputersDragThrowsItsSwordIntoARedTargetAtEitherFrameRate) {
+    for (const int fps : {60, 30}) {
+        start(entry(), Difficolta::Hard, {.fps = fps});
+        match().intervalloSogliaPrimaDiLanciareCPUHard = {0.6F, 0.6F};
+        ASSERT_TRUE(within(1, [] { return match().scriptCPU->spadaInMano; }));
+        const Ref<Spada> blue = match().spadaBlu;
+        ASSERT_TRUE(within(3, [&blue] { return !blue->presa; }));
+        // The drag's last still frame still leaves a flick behind it, so the sword flies rather than falls.
+        EXPECT_TRUE(within(1, [] { return match().punteggioBlu == 1; })) << fps << " frames a second";
+        EXPECT_TRUE(within(1, [&blue] { return !blue->node().isActive(); })) << "hidden at the flight's end";
+    }
+}
+
 TEST_F(Swords, ARedThrowMakesTheComputerThrowAtOnceFourTimesInTen) {
     start(entry(), Difficolta::Hard);
     match().intervalloSogliaPrimaDiLanciareCPUHard = {100, 100};
