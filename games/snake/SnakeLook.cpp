@@ -34,6 +34,8 @@ constexpr float kFlyAngle = 60;
 constexpr float kMouth = 1;
 constexpr float kFlyWobble = 0.25F;
 constexpr float kWingBeat = 70;
+/// The fly's size over its picture's.
+constexpr float kFlySize = 1.4F;
 
 float degreesOf(Vec2 up) {
     return std::atan2(-up.x, up.y) * kRadToDeg;
@@ -102,7 +104,7 @@ void SnakeLook::Mosca() const {
     mosca->node()
         .setPosition(Vec3(lerp(from, mouth, eased) + wobble))
         .setEuler({0, 0, degreesOf(way)})
-        .setLocalScale({0.8F + 0.2F * std::abs(std::sin(progress * kWingBeat)), 1, 1});
+        .setLocalScale(Vec3{0.8F + 0.2F * std::abs(std::sin(progress * kWingBeat)), 1, 1} * kFlySize);
 }
 
 }  // namespace brenvale::snake
