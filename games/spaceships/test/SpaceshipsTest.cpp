@@ -30,7 +30,7 @@ struct Spaceships : GameTest<ControllerAstronavi> {
         ship.body->setVelocity({});
     }
     /// Both ships out of the star's way, and the black hole never opening.
-    void startQuietly(std::optional<Difficolta> computer = kTwoPlayers, RunSettings settings = {}) {
+    void startQuietly(std::optional<Difficolta> computer = kTwoPlayers, const RunSettings& settings = {}) {
         start(entry(), computer, settings);
         match().sogliaBucoNero = kInfinity;
         park(red(), {-9, -17});
