@@ -75,16 +75,17 @@ class SwordsBot final : public Bot {
             co_await nextFrame();
             co_return;
         }
-        co_await flick(*sword, hand);
+        co_await flick(sword, hand);
     }
 
-    Routine flick(const Spada& sword, float hand) {
-        co_await until([this, &sword] {
+    Routine flick(Ref<Spada> sword, float hand) {
+        co_await until([this, sword] {
             watch();
-            return sword.velocita.length() < 0.02F || !sword.presa;
+            return !sword || sword->velocita.length() < 0.02F || !sword->presa;
         });
+        if (!sword) co_return;
         const Vec2 aim{hand * kTarget.x + random().range(-kAimSpread, kAimSpread), kTarget.y};
-        const Vec2 from = sword.mesh->position().xy() * ahead();
+        const Vec2 from = sword->mesh->position().xy() * ahead();
         const Vec2 finger = from + (aim - from).normalized() * kFlick;
         co_await slideTo(onScreen(asWorld(finger)), kFlickSeconds);
         this->finger().lift();

@@ -11,7 +11,6 @@
 namespace brenvale::swords {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 /// Where along its blade a finger presses a sword.
 constexpr float kPressAlong = 1.6F;
 
