@@ -23,15 +23,20 @@ constexpr float kMass = 10;
 /// Per second; more stops a character sooner once its stick is let go.
 constexpr float kDrag = 6;
 /// The colour of a thief's clothes, and of a guard's uniform.
-constexpr Color kThiefClothes = Color::hex(0x5A5474);
+constexpr Color kThiefClothes = Color::hex(0x8A84A6);
 constexpr Color kGuardUniform = Color::hex(0xE9C98E);
 /// The character's pictures are drawn at this size; the beam keeps its own.
 constexpr float kMeshScale = 1.3F;
+/// A guard's push and top speed, a little under a thief's in the light, so that a thief in the beam who runs
+/// straight and clear can still be caught only by cornering. The push keeps the same share of the top speed
+/// as a thief's, for which the body is tuned.
+constexpr float kGuardTopSpeed = 3.8F;
+constexpr float kGuardPush = 80 * kGuardTopSpeed;
 /// A stride: seconds for two steps at the clip's own pace.
 constexpr float kStride = 0.5F;
 
 /// The torch's beam as its trigger sees it, at scale 1, from the lens; art/beam.svg draws the same.
-const std::vector<Vec2> kBeamOutline{{-0.22F, 0}, {-2.1F, 6.4F}, {2.1F, 6.4F}, {0.22F, 0}};
+const std::vector<Vec2> kBeamOutline{{-0.14F, 0}, {-1.3F, 4.1F}, {1.3F, 4.1F}, {0.14F, 0}};
 
 // Places on the character, in world units from its middle, with its face up.
 constexpr Vec3 kLeftShoulder{-0.64F, 0.06F};
@@ -41,6 +46,8 @@ constexpr Vec3 kHand{0, 0.6F};
 constexpr Vec3 kLens{0, 0.2F};
 constexpr Vec3 kBagOnTheBack{0.12F, -0.52F};
 constexpr float kLegSpacing = 0.3F;
+/// The bag's picture within the bag, which the rules grow to 1.4.
+constexpr float kBagPicture = 0.6F;
 /// The hat's mount is scaled so that the rules' places for the hat fall on the head.
 constexpr float kHatMountScale = 0.1F;
 
@@ -52,8 +59,9 @@ constexpr int kBib = Order::kPiece + 5;
 constexpr int kBag = Order::kPiece + 6;
 constexpr int kHands = Order::kPiece + 7;
 constexpr int kHead = Order::kPiece + 8;
-constexpr int kFace = Order::kPiece + 9;
-constexpr int kHat = Order::kPiece + 11;
+constexpr int kHat = Order::kPiece + 9;
+/// Over the hat, so that a cap's peak never hides the eyes.
+constexpr int kFace = Order::kPiece + 10;
 constexpr int kBeam = Order::kGround + 5;
 
 struct Rig {
@@ -116,7 +124,7 @@ Node& head(Node& mesh, PersonaggioGuardieLadri& character, CharacterLook& look) 
     character.rendererCappello->node().scaled(1 / kHatMountScale);
     character.cappelloLadro = art::hatThief;
     character.cappelloGuardia = art::hatGuard;
-    character.gocceSudore = particles(node.child("Sweat"), kHat + 1,
+    character.gocceSudore = particles(node.child("Sweat"), kFace + 2,
                                       {.sprite = art::drop,
                                        .rate = 7,
                                        .loops = true,
@@ -146,6 +154,7 @@ Rig dress(Node& node, PersonaggioGuardieLadri& character, Personaggio& runner, C
     Node& bag = mesh.child("Bag").at(kBagOnTheBack).scaled(0);
     character.saccoSoldi = bag;
     look.bag = picture(bag, art::bag, kBag)->node();
+    look.bag->scaled(kBagPicture);
     character.manicaLadro = art::sleeveThief;
     character.manicaGuardia = art::sleeveGuard;
     character.coloreLadro = kThiefClothes;
@@ -177,7 +186,6 @@ void sideColours(Node& node, Personaggio& runner) {
     runner.partiDaColorare.back()->node().scaled(kMeshScale);
     runner.coloreRosso = Palette::kRed;
     runner.coloreBlu = Palette::kBlue;
-    runner.Colora();
 }
 
 void steering(Node& root, const Ref<Personaggio>& runner, ControllerGuardieLadri& match) {
@@ -203,6 +211,8 @@ Ref<PersonaggioGuardieLadri> character(Node& root, ControllerGuardieLadri& match
     character->controller = match;
     character->raycastLayerMask = LayerMask(kWallLayer);
     character->suonoMonetaPresa = sound::coin;
+    character->velocitaGuardia = kGuardPush;
+    character->velocitaMassimaGuardia = kGuardTopSpeed;
     character->tremolio = silentLoop(node.child("Tremble"), sound::tremble);
 
     physique(node, *runner);
@@ -212,6 +222,7 @@ Ref<PersonaggioGuardieLadri> character(Node& root, ControllerGuardieLadri& match
     look->character = character;
     look->blinkEvery = bySide(side, 2.9F, 3.4F);
     animate(*runner, dress(node, *character, *runner, *look));
+    runner->Colora();
     character->eventoMonetaPresa.bind(look, &CharacterLook::pickedUp);
     character->eventoCatturato.bind(look, &CharacterLook::caught);
     steering(root, runner, match);

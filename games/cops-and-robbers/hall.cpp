@@ -22,7 +22,7 @@ const std::vector<Vec2> kShadeOutline{{-1, 0}, {-1.9F, 5}, {1.9F, 5}, {1, 0}};
 constexpr float kDeskShadeLength = 0.7F;
 constexpr int kShadeOrder = Order::kGround + 6;
 constexpr int kObstacleOrder = Order::kPiece - 4;
-constexpr int kLeafOrder = Order::kAbove - 5;
+constexpr int kLeafOrder = Order::kPiece - 3;
 constexpr float kPotRadius = 0.7F;
 /// Each palm's leaves, by their angle in degrees and length.
 constexpr std::array<std::pair<float, float>, 5> kLeaves{

@@ -14,7 +14,7 @@ inline constexpr Vec2 kField{18, 32};
 inline constexpr Vec2 kHalfHall{8, 14};
 inline constexpr float kWallThickness = 1.2F;
 /// A character's collider.
-inline constexpr float kCharacterRadius = 0.9F;
+inline constexpr float kCharacterRadius = 0.8F;
 /// Red's start; blue's is opposite.
 inline constexpr Vec2 kStart{0, -11.5F};
 
@@ -34,6 +34,8 @@ inline constexpr std::array kObstacles{
     Obstacle{Obstacle::Kind::Pillar, {4.3F, -6.6F}, 0.95F},
     Obstacle{Obstacle::Kind::Pillar, {4.6F, 5.2F}, 0.95F},
     Obstacle{Obstacle::Kind::Pillar, {-4.6F, -5.2F}, 0.95F},
+    Obstacle{Obstacle::Kind::Pillar, {-5.2F, -0.4F}, 0.8F},
+    Obstacle{Obstacle::Kind::Pillar, {5.2F, 0.4F}, 0.8F},
     Obstacle{Obstacle::Kind::Desk, {0, 0}, 1.6F},
 };
 

@@ -9,8 +9,10 @@
 namespace brenvale::cops_and_robbers {
 namespace {
 
-/// Seconds in a leg: six spawn turns, so that a thief left alone can take a good handful.
-constexpr int kLegSeconds = 32;
+/// Seconds in a leg, and clock ticks between two pieces of money: eleven spawn turns, so that a thief who
+/// keeps out of the light can take a good handful, and the first piece comes before the guard is near.
+constexpr int kLegSeconds = 36;
+constexpr int kTicksBetweenPieces = 3;
 /// Where the clock hangs until the last seconds, on the wall at blue's end.
 constexpr Vec3 kClockOnTheWall{0, kHalfHall.y + 0.62F, 0};
 constexpr float kClockFontSize = 1;
@@ -37,7 +39,7 @@ void fader(Node& root, ControllerGuardieLadri& match) {
 void tree(Node& root) {
     ControllerGuardieLadri& match = *root.add<ControllerGuardieLadri>();
     match.durataPartita = kLegSeconds;
-    match.sogliaSpawnMoneta = 5;
+    match.sogliaSpawnMoneta = kTicksBetweenPieces;
     match.suonoCatturato = sound::caught;
     camera2D(root, kField, Palette::kInk);
     scenery(root);

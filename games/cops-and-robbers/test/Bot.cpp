@@ -11,9 +11,21 @@ namespace brenvale::cops_and_robbers {
 namespace {
 
 /// World units: a guard nearer than this is run from, and walls and obstacles nearer than this are kept off.
-constexpr float kFleeDistance = 4.5F;
+constexpr float kFleeDistance = 6.5F;
+constexpr int kHeadings = 16;
+/// Seconds ahead that a thief weighs a heading by, in so many steps, and the gap to the guard that it counts
+/// as safe, in world units.
+constexpr float kHorizon = 1;
+constexpr int kSteps = 4;
+constexpr float kSafeGap = 5;
+/// World units from the walls at which a fleeing thief feels in the open.
+constexpr float kOpenEnough = 4;
+/// World units ahead that a thief weighs a heading by.
+constexpr float kLookAhead = 2;
 constexpr float kWallMargin = 1.6F;
 constexpr float kObstacleMargin = 1.1F;
+/// Radians either way by which a guard's run strays from the thief, as a thumb does.
+constexpr float kWobble = 0.8F;
 /// Seconds of the thief's motion that a guard allows for.
 constexpr float kLead = 0.35F;
 
@@ -40,7 +52,7 @@ class CopsAndRobbersBot final : public Bot {
             untilRethink_ -= Time::delta();
             if (untilRethink_ <= 0) {
                 untilRethink_ = random().range(0.12F, 0.3F);
-                wobble_ = random().range(-0.35F, 0.35F);
+                wobble_ = random().range(-kWobble, kWobble);
             }
             holdStick(ownStick(), steer(me().IsLadro() ? thief() : guard()));
             co_await nextFrame();
@@ -69,23 +81,58 @@ class CopsAndRobbersBot final : public Bot {
         return view;
     }
 
+    /// Weighs sixteen headings: toward the money, and by the narrowest gap that the guard would leave in the
+    /// next second if it ran to cut it off, which sends a fast thief round the guard rather than into a
+    /// corner.
     Vec2 thief() const {
         const Vec2 here = me().node().position().xy();
         const Vec2 guard = view_.rival.after(kReactionTime);
-        Vec2 way;
         const auto nearest = std::ranges::min_element(view_.money, {}, [&](Vec2 place) {
-            return distance(place, here) + 0.3F * distance(place, guard);
+            return distance(place, here) - 0.8F * distance(place, guard);
         });
-        if (nearest != view_.money.end()) way = (*nearest - here).normalized();
-        const Vec2 away = here - guard;
-        if (away.length() < kFleeDistance)
-            way = way * 0.3F + away.normalized() * (kFleeDistance / away.length());
-        if (view_.lit) {
-            const Vec2 side{-view_.beamAxis.y, view_.beamAxis.x};
-            const float across = dot(here - guard, side) >= 0 ? 1 : -1;
-            way = side * across * 1.5F + away.normalized() * 0.5F;
+        const float danger = std::clamp((kFleeDistance - distance(here, guard)) / kFleeDistance, 0.F, 1.F);
+        const float speed = me().personaggio->velocitaMassima;
+        const float guardSpeed = rival().personaggio->velocitaMassima;
+        Vec2 best;
+        float bestWorth = -kInfinity;
+        for (int i = 0; i < kHeadings; ++i) {
+            const Vec2 heading = compassPoint(i, kHeadings);
+            float gap = kInfinity;
+            float worth = 0;
+            for (int step = 1; step <= kSteps; ++step) {
+                const float t = kHorizon * static_cast<float>(step) / kSteps;
+                const Vec2 place = here + heading * speed * t;
+                if (!isRoomy(place)) {
+                    worth -= 2.F / static_cast<float>(step);
+                    break;
+                }
+                const Vec2 chaser =
+                    guard + (place - guard).normalized() * std::min(guardSpeed * t, distance(place, guard));
+                gap = std::min(gap, distance(place, chaser));
+            }
+            worth += 2 * std::min(gap, kSafeGap) / kSafeGap;
+            if (nearest != view_.money.end())
+                worth += (1 - danger) * dot(heading, (*nearest - here).normalized());
+            if (view_.lit) worth += std::abs(dot(heading, Vec2{-view_.beamAxis.y, view_.beamAxis.x}));
+            if (worth > bestWorth) {
+                best = heading;
+                bestWorth = worth;
+            }
         }
-        return way;
+        return best;
+    }
+
+    /// World units from the nearest wall.
+    static float room(Vec2 place) {
+        const Vec2 gap = kHalfHall - Vec2{std::abs(place.x), std::abs(place.y)};
+        return std::min(gap.x, gap.y);
+    }
+
+    static bool isRoomy(Vec2 place) {
+        if (room(place) < kWallMargin) return false;
+        return std::ranges::all_of(kObstacles, [&](const Obstacle& obstacle) {
+            return distance(place, obstacle.centre) > obstacle.radius + kCharacterRadius + 0.3F;
+        });
     }
 
     Vec2 guard() const {

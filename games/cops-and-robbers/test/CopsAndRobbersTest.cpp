@@ -53,7 +53,9 @@ TEST_F(CopsAndRobbers, TheFaderOpensEachLegAndTheRolesSwapAfterIt) {
     EXPECT_EQ(blue().saccoSoldi->localScale(), Vec3(1.4F, 1.4F, 1.4F));
     EXPECT_EQ(blue().torcia->localScale(), Vec3::zero());
     EXPECT_EQ(blue().personaggio->velocitaMassima, 10);
-    EXPECT_EQ(red().personaggio->velocitaCorsa, 400);
+    EXPECT_EQ(blue().personaggio->velocitaCorsa, 800);
+    EXPECT_EQ(red().personaggio->velocitaMassima, red().velocitaMassimaGuardia);
+    EXPECT_EQ(red().personaggio->velocitaCorsa, red().velocitaGuardia);
 
     blue().node().setPosition({3, 3, 0});
     match().FineMatch(0);
@@ -66,7 +68,7 @@ TEST_F(CopsAndRobbers, TheFaderOpensEachLegAndTheRolesSwapAfterIt) {
     EXPECT_TRUE(isNear(blue().braccio->localRotation() * Vec3::up(), Vec3::up()));
     EXPECT_TRUE(isNear(blue().rendererCappello->node().localPosition(), Vec3(0, 2.65F, 0), 1e-5F));
     EXPECT_EQ(blue().torcia->localScale(), Vec3(1.4F, 1.4F, 1.4F));
-    EXPECT_EQ(blue().personaggio->velocitaMassima, 5);
+    EXPECT_EQ(blue().personaggio->velocitaMassima, blue().velocitaMassimaGuardia);
     EXPECT_EQ(blue().node().position(), blue().posizioneIniziale);
     EXPECT_TRUE(match().canTap);
 }
