@@ -25,13 +25,15 @@ namespace {
 constexpr int kWinningScore = 25;
 /// Seconds between pieces.
 constexpr float kSpawnSeconds = 1.8F;
-/// The computer's most claws at once, and its reaction in seconds (shortest, longest), at each level.
+/// The computer's most claws at once, and its reaction in seconds (shortest, longest), at each level. A quick
+/// player banks a piece in under a second, so the share of reactions quicker than that sets the level: almost
+/// none at Easy, about a quarter at Medium, more than a third at Hard.
 constexpr int kEasyClaws = 1;
 constexpr int kMediumClaws = 2;
 constexpr int kHardClaws = 3;
 constexpr Vec2 kEasyReaction{1.4F, 2.6F};
-constexpr Vec2 kMediumReaction{0.9F, 1.8F};
-constexpr Vec2 kHardReaction{0.5F, 1.1F};
+constexpr Vec2 kMediumReaction{0.5F, 1.6F};
+constexpr Vec2 kHardReaction{0.45F, 1.35F};
 /// Claws in the pool: room for every finger of both players and the computer's claws.
 constexpr int kClaws = 14;
 /// The share of the way to its goal that money covers a second.
@@ -159,6 +161,7 @@ void tree(Node& root) {
     table(root);
     match->cassaforteRossa = safe(root, match, Giocatore::ROSSO);
     match->cassaforteBlu = safe(root, match, Giocatore::BLU);
+    for (const Giocatore side : kSides) raccoon(root, match, side);
     match->latoSinistro = marker(root, {-kSpawnHalfWidth, 0, 0});
     match->latoDestro = marker(root, {kSpawnHalfWidth, 0, 0});
 
