@@ -1,0 +1,10 @@
+#include "games/traffic/Content.h"
+#include "games/traffic/parts.h"
+
+namespace brenvale::traffic {
+
+void scenery(Node& deck) {
+    (void)deck;
+}
+
+}  // namespace brenvale::traffic
