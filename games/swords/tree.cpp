@@ -44,7 +44,7 @@ void tree(Node& root) {
     match->punteggioPerVincere = kWinningScore;
     match->intervalloSogliaPrimaDiLanciareCPUEasy = {2.5F, 4};
     match->intervalloSogliaPrimaDiLanciareCPUMedium = {1, 2};
-    match->intervalloSogliaPrimaDiLanciareCPUHard = {0.75F, 1.45F};
+    match->intervalloSogliaPrimaDiLanciareCPUHard = {0.9F, 1.6F};
     match->suoniSwish = anyOf(sound::swish);
     match->suoniClang = anyOf(sound::clang);
     match->suonoBersaglio = sound::target;
