@@ -157,6 +157,7 @@ void Snake::Resetta() {
     VelmoTween::Cancella(primoPezzo->node());
     VelmoTween::Cancella(testa->node(), TipoTween::Alfa);
     CompariPrimiPezzi();
+    // Nothing is left to collect: the hidden pieces wait in the pool for the next round.
 }
 
 void Snake::CompariPrimiPezzi() {

@@ -11,7 +11,7 @@ namespace brenvale::snake {
 /// snapped up whenever the body grows.
 class SnakeLook : public Component {
 public:
-    explicit SnakeLook(Ref<Snake> watched) : snake(std::move(watched)) {}
+    explicit SnakeLook(Ref<Snake> watched) : snake(watched) {}
 
     /// The snake that it watches.
     Ref<Snake> snake;

@@ -60,7 +60,7 @@ void body(Node& root, Snake& snake) {
     first.at(snake.node().position() + snake.Indietro() * kFirstPieceBehind);
     first.get<SeguiCatenaFisso>()->target = snake.node();
     snake.primoPezzo = first.getBelow<SpriteRenderer>(Search::IncludeInactive);
-    snake.listaPezziAggiunti.push_back(first);
+    snake.listaPezziAggiunti.emplace_back(first);
     snake.livelloSprite = Orders::kFirstPiece;
 }
 
