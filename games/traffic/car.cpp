@@ -30,7 +30,9 @@ void handling(MacchininaTraffico& car) {
     car.viteMassime = 2;
     car.tempoInvincibile = 0.6F;
     car.tempoImbizzarrito = 0.35F;
-    car.frequenzaCPUMinima = 2;
+    // Scaled seconds: on Easy the computer aims back at the middle about three times a second, on Hard
+    // nearly every step.
+    car.frequenzaCPUMinima = 0.6F;
     car.velocitaCaduta = 0.8F;
     car.curvaAnimazioneCaduta = CurvaAnimazione::TipoCurva(TipoCurvaAnimazione::BackIn);
 }

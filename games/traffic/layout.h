@@ -30,7 +30,7 @@ inline constexpr Vec2 kHalfField{kScreenField.y / 2, kScreenField.x / 2};
 /// The asphalt between the rails: a striped median down the middle, where no traffic drives, and two lanes
 /// either side of it, counted from the screen's left. The two on the left carry oncoming traffic; the two on
 /// the right go the cars' way, slower.
-inline constexpr float kHalfMedian = 1.6F;
+inline constexpr float kHalfMedian = 2;
 inline constexpr float kLaneWidth = 2.8F;
 inline constexpr float kHalfRoad = kHalfMedian + 2 * kLaneWidth;
 inline constexpr std::array kLanes{-kHalfMedian - 1.5F * kLaneWidth, -kHalfMedian - 0.5F * kLaneWidth,

@@ -8,7 +8,7 @@ namespace {
 
 /// The deck's picture across the screen, kerbs, rails and the shadow on the sea included, and one repeat of
 /// it along the road.
-constexpr Vec2 kDeckTile{16.62F, 8};
+constexpr Vec2 kDeckTile{17.42F, 8};
 /// How far the deck's picture sits right of the road's middle, since its shadow lies on the right.
 constexpr float kDeckTileShift = 0.45F;
 /// Thickness of the rails' and the bar's colliders.

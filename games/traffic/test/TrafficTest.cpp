@@ -196,7 +196,7 @@ TEST_F(Traffic, SticksPushInTheWorldsAxesWhileTheCountdownHoldsTheCarsAndTheScor
 TEST_F(Traffic, TheComputerFleesTheNearestVehicleAndOtherwiseReaimsAtTheMiddleByItsStrength) {
     for (const Difficolta level : {Difficolta::Easy, Difficolta::Medium, Difficolta::Hard}) {
         start(entry(), level);
-        EXPECT_FLOAT_EQ(blue().frequenzaCPU, 2 * (1 - match().difficoltaCalcolata));
+        EXPECT_FLOAT_EQ(blue().frequenzaCPU, blue().frequenzaCPUMinima * (1 - match().difficoltaCalcolata));
     }
     clearRoad();
     MacchininaTraffico& car = blue();
