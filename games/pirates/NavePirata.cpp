@@ -84,9 +84,7 @@ void NavePirata::MiraCPU() {
     // The ball nearest below the shield, going by the pool's order.
     Ref<Node> scelta;
     const float yScudo = scudo->position().y;
-    const std::vector<Ref<Node>>& palle = controller->poolPalleCannone->oggettiPool;
-    for (std::size_t i = 0; i < palle.size(); ++i) {
-        const Ref<Node>& palla = palle[i];
+    for (const Ref<Node>& palla : controller->poolPalleCannone->oggettiPool) {
         if (!palla || !palla->isActive()) continue;
         const float y = palla->position().y;
         if (!scelta || (y < yScudo && y > scelta->position().y)) scelta = palla;

@@ -25,7 +25,7 @@ constexpr float kCannonRadius = 0.55F;
 constexpr float kMouthRadius = 1.15F;
 
 /// A fresh ball's speed in world units a second, and what each wall bounce adds from the sixth.
-constexpr float kBallSpeed = 5.5F;
+constexpr float kBallSpeed = 6;
 constexpr float kBallSpeedPerBounce = 0.6F;
 /// More than the cannons ever have out at once.
 constexpr int kBallsInPool = 10;
@@ -122,7 +122,7 @@ void battery(Node& root, const Ref<ControllerPirati>& match) {
         picture(island, art::cannon, kCannonOrder, Vec3{along * kCannonRadius, 0})
             ->node()
             .turned(degrees - 90);
-        match->bocchePalleCannone.push_back(
+        match->bocchePalleCannone.emplace_back(
             island.child("Mouth")
                 .at(Vec3{along * kMouthRadius, 0})
                 .setLocalRotation(Quat::lookRotation(Vec3{along, 0}, Vec3::back())));

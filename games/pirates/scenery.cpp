@@ -28,10 +28,6 @@ constexpr float kSwell = 5;
 void sea(Node& root) {
     Node& water = picture(root, art::sea, kSeaOrder)->setTiled(kFarView).node();
     loop(water, Clip("Swell", kSwell).move(water, {{0, {}}, {kSwell / 2, {0.3F, 0.18F, 0}}, {kSwell, {}}}));
-    Node& crests = picture(root, art::crests, kSeaOrder + 1)->setTiled(kFarView).node();
-    constexpr float kDrift = kSwell * 1.6F;
-    loop(crests,
-         Clip("Drift", kDrift).move(crests, {{0, {}}, {kDrift / 2, {-0.5F, -0.25F, 0}}, {kDrift, {}}}));
 }
 
 /// One side's quay and beach; `hand` is -1 for the left and 1 for the right.

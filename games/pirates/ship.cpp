@@ -78,7 +78,7 @@ Ref<Node> shield(Node& root, NavePirata& nave, const Ref<NavePirata>& naveRef, G
     nave.rotazioneMassima =
         node.child("Full tilt").turned(uprightFor(side) + bySide(side, -kShieldTilt, kShieldTilt));
     for (const float end : {-1.F, 1.F})
-        nave.vincoliMassimoScudo.push_back(
+        nave.vincoliMassimoScudo.emplace_back(
             marker(root, Vec3{forSide(side, {end * kShieldReach, kShieldY}), 0}));
     return node;
 }
