@@ -93,7 +93,8 @@ struct BluesControls : MatchTest, ::testing::WithParamInterface<PlayableGame> {
     }
 };
 
-// What goes when the computer takes blue's side is exactly what the game handed to controlliGiocatoreCPU.
+// What goes when the computer takes blue's side is exactly what the game handed to controlliGiocatoreCPU,
+// unless the game's rules use that for the computer's own object instead.
 TEST_P(BluesControls, AreTheOnesThatGoInAMatchAgainstTheComputer) {
     const GameEntry entry = game(GetParam().id);
     start(entry);
@@ -103,8 +104,12 @@ TEST_P(BluesControls, AreTheOnesThatGoInAMatchAgainstTheComputer) {
     std::vector<std::string> redsAndShared;
     std::ranges::set_difference(twoPeople.live, twoPeople.blues, std::back_inserter(redsAndShared));
     EXPECT_EQ(controlsOf(match).live, redsAndShared);
-    if (match.controlliGiocatoreCPU) {
-        EXPECT_FALSE(match.controlliGiocatoreCPU->isActive());
+    if (!match.controlliGiocatoreCPU) return;
+    if (match.controlliGiocatoreCPU->isActive()) {
+        // A game whose rules show it with the computer names the computer's own object, which holds no
+        // control that two people use.
+        EXPECT_TRUE(twoPeople.blues.empty()) << "controlliGiocatoreCPU is shown against the computer";
+    } else {
         EXPECT_FALSE(twoPeople.blues.empty()) << "controlliGiocatoreCPU holds no control";
     }
 }
