@@ -15,6 +15,7 @@ constexpr float kBagPunch = 1.35F;  // Times the bag's size.
 void CharacterLook::pickedUp(int /*points*/) {
     gladUntil_ = clock_ + kGladSeconds;
     VelmoTween::Punch(bag, bag->localScale().x * kBagPunch, bag->localScale().x);
+    sparkle->play();
 }
 
 void CharacterLook::onFrame() {

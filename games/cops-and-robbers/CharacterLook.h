@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/cops-and-robbers/PersonaggioGuardieLadri.h"
 
@@ -24,8 +25,9 @@ public:
     Faces faces;
     Ref<SpriteRenderer> face;
     Ref<Node> mask;
-    /// Bounces when money goes in the bag.
+    /// Bounces when money goes in the bag, and sparkles fly.
     Ref<Node> bag;
+    Ref<ParticleEmitter> sparkle;
     /// Seconds from one blink to the next.
     float blinkEvery = 3;
 

@@ -12,7 +12,7 @@ constexpr float kBeatSeconds = 0.3F;
 constexpr float kBeat = 0.2F;  // Of the scale, at the top of a beat.
 constexpr float kCentreWithin = 0.01F;
 /// How faint the seconds are in the middle, over the play.
-constexpr float kFaintSeconds = 0.55F;
+constexpr float kFaintSeconds = 0.7F;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void ClockLook::onLateFrame() {
     const float beat = inTheMiddle ? kBeat * std::max(0.F, 1 - sinceTick_ / kBeatSeconds) : 0;
     clock->node().scaled(scale_ * (1 + beat));
     clock->setColor(colour.withAlpha(alpha_))
-        .setOutline(clock->style().fontSize / 10, outline.withAlpha(alpha_));
+        .setOutline(clock->style().fontSize / 14, outline.withAlpha(alpha_));
 }
 
 }  // namespace brenvale::cops_and_robbers

@@ -14,7 +14,7 @@ public:
     Ref<WorldText> clock;
     /// Node scales: world units to a unit of the font size.
     float smallScale = 0.9F;
-    float bigScale = 4.5F;
+    float bigScale = 6;
     Color colour;
     Color outline;
 

@@ -221,6 +221,15 @@ Ref<PersonaggioGuardieLadri> character(Node& root, ControllerGuardieLadri& match
     const Ref<CharacterLook> look = node.add<CharacterLook>();
     look->character = character;
     look->blinkEvery = bySide(side, 2.9F, 3.4F);
+    look->sparkle = particles(node.child("Sparkle"), kFace + 3,
+                              {.sprite = art::star,
+                               .burst = 6,
+                               .lifetime = {0.35F, 0.55F},
+                               .speed = {5, 8},
+                               .size = {0.35F, 0.55F},
+                               .spin = {-300, 300},
+                               .drag = 4,
+                               .endScale = 0.4F});
     animate(*runner, dress(node, *character, *runner, *look));
     runner->Colora();
     character->eventoMonetaPresa.bind(look, &CharacterLook::pickedUp);

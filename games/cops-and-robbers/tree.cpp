@@ -26,7 +26,7 @@ void clock(Node& root, ControllerGuardieLadri& match) {
     match.scrittaSecondi->setColor(Palette::kCream).setOrder(kClockOrder);
     const Ref<ClockLook> look = node.add<ClockLook>();
     look->clock = match.scrittaSecondi;
-    look->colour = Palette::kSun;
+    look->colour = Palette::kCream;
     look->outline = Palette::kInk;
 }
 

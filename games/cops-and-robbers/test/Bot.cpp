@@ -18,10 +18,6 @@ constexpr int kHeadings = 16;
 constexpr float kHorizon = 1;
 constexpr int kSteps = 4;
 constexpr float kSafeGap = 5;
-/// World units from the walls at which a fleeing thief feels in the open.
-constexpr float kOpenEnough = 4;
-/// World units ahead that a thief weighs a heading by.
-constexpr float kLookAhead = 2;
 constexpr float kWallMargin = 1.6F;
 constexpr float kObstacleMargin = 1.1F;
 /// Radians either way by which a guard's run strays from the thief, as a thumb does.
