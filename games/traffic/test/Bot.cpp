@@ -11,10 +11,10 @@
 namespace brenvale::traffic {
 namespace {
 
-constexpr int kHeadings = 16;
+constexpr int kHeadings = 12;
 /// Seconds ahead that the bot looks, in steps of this many seconds.
 constexpr float kHorizon = 1.2F;
-constexpr float kLookStep = 0.1F;
+constexpr float kLookStep = 0.15F;
 /// World units of room that it likes to keep round the traffic.
 constexpr float kMargin = 0.7F;
 /// Where it likes to drive: a little below the middle, out of the oncoming lanes.
