@@ -32,13 +32,14 @@ struct RoutePoint {
 };
 
 /// The route starts where blue stands and keeps to its lane round the start, clear of a red car that has
-/// not moved; elsewhere it cuts each bend a little.
-constexpr std::array kRoute{RoutePoint{8, kLaneOffset}, RoutePoint{32, 0.1F},        RoutePoint{56, 0.3F},
-                            RoutePoint{80, 0.3F},       RoutePoint{104, 0},          RoutePoint{128, 0.25F},
-                            RoutePoint{152, 0.35F},     RoutePoint{176, 0.1F},       RoutePoint{200, -0.1F},
-                            RoutePoint{224, -0.25F},    RoutePoint{248, 0.3F},       RoutePoint{272, 0.3F},
-                            RoutePoint{296, 0},         RoutePoint{320, 0.25F},      RoutePoint{344, 0.35F},
-                            RoutePoint{362, 0.35F},     RoutePoint{378, kLaneOffset}};
+/// not moved; elsewhere it cuts into each bend, as a driver who knows the track would.
+constexpr std::array kRoute{
+    RoutePoint{8, kLaneOffset},   RoutePoint{32, 0.17F},   RoutePoint{56, 0.51F},  RoutePoint{80, 0.51F},
+    RoutePoint{104, 0},           RoutePoint{128, 0.42F},  RoutePoint{152, 0.59F}, RoutePoint{176, 0.17F},
+    RoutePoint{200, -0.17F},      RoutePoint{224, -0.42F}, RoutePoint{248, 0.51F}, RoutePoint{272, 0.51F},
+    RoutePoint{296, 0},           RoutePoint{320, 0.42F},  RoutePoint{344, 0.59F}, RoutePoint{362, 0.59F},
+    RoutePoint{378, kLaneOffset},
+};
 
 /// One trigger of two overlapping halves: a car that crosses from one into the other stays on the road.
 void road(Node& track) {

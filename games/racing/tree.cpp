@@ -31,8 +31,8 @@ void tree(Node& root) {
     match.punteggioPerVincere = kLaps;
     // The computer drives flat out along its route and never errs, so only a strength near 1 keeps up with a
     // person who knows the track.
-    match.intervalloDifficoltaEasy = {0.5F, 0.7F};
-    match.intervalloDifficoltaMedium = {0.75F, 0.85F};
+    match.intervalloDifficoltaEasy = {0.6F, 0.8F};
+    match.intervalloDifficoltaMedium = {0.92F, 0.96F};
     match.intervalloDifficoltaHard = {0.98F, 1};
     match.suonoGiroCompletato = sound::lap;
 
