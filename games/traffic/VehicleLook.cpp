@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/content/Palette.h"
+#include "app/content/kit/loops.h"
 #include "games/traffic/layout.h"
 
 namespace brenvale::traffic {
@@ -22,6 +23,8 @@ void VehicleLook::onFrame() {
     if (x < lastX_) Repaint();
     lastX_ = x;
     Tumble(x - kBrokenEdge);
+    const bool shut = isBlinking(static_cast<float>(Time::now()) + blinkOffset, blinkPeriod);
+    for (const Ref<Node>& lid : lids) lid->setActive(shut);
 }
 
 void VehicleLook::Repaint() {

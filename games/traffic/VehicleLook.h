@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/traffic/OstacoloTraffico.h"
@@ -17,6 +19,11 @@ public:
     Ref<OstacoloTraffico> ostacolo;
     /// The family car's body, which takes the paint.
     Ref<SpriteRenderer> paint;
+    /// Each type's shut eyes, drawn over its face.
+    std::array<Ref<Node>, 3> lids;
+    /// Seconds between blinks, and how far this vehicle's clock runs ahead of the match's.
+    float blinkPeriod = 3;
+    float blinkOffset = 0;
 
     void onFrame() override;
 

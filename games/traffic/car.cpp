@@ -4,6 +4,7 @@
 #include "app/content/kit/sides.h"
 #include "app/content/kit/sounds.h"
 #include "engine/physics2d/CapsuleCollider2D.h"
+#include "games/traffic/CarLook.h"
 #include "games/traffic/Content.h"
 #include "games/traffic/parts.h"
 
@@ -112,6 +113,12 @@ void looks(Node& node, MacchininaTraffico& car) {
         ->setSliced({kCarSize.y + 0.28F, kCarSize.x + 0.2F});
     car.meshMacchinina = picture(*car.mesh, art::carBody, Order::kPiece + 10);
     picture(*car.mesh, art::carFace, Order::kPiece + 11);
+    CarLook& look = *node.add<CarLook>();
+    look.car = Ref<MacchininaTraffico>(car);
+    look.blink = picture(*car.mesh, art::carBlink, Order::kPiece + 12)->node().hidden();
+    look.ouch = picture(*car.mesh, art::carOuch, Order::kPiece + 12)->node().hidden();
+    look.blinkPeriod = bySide(car.giocatore, 2.8F, 3.3F);
+    look.blinkOffset = bySide(car.giocatore, 0.F, 1.2F);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct Lane {
     /// Scaled seconds.
     float delay;
     float startX;
+    /// Seconds between the driver's blinks, different in each lane.
+    float blinkPeriod;
 };
 
 // The oncoming lanes come at about twice the road's speed, which leaves a car a second to get out of the
@@ -30,10 +32,10 @@ struct Lane {
 // cars and goes over the edge before play opens; the others wait above the screen, long enough that none
 // reaches a car during the countdown.
 constexpr std::array kTraffic{
-    Lane{kLanes[0], 1.55F, 1.85F, 1.65F, 0.4F, kReentry},
-    Lane{kLanes[1], 1.45F, 1.75F, 1.6F, 1.3F, kReentry},
-    Lane{kLanes[2], 0.55F, 0.42F, 0.5F, 2.2F, kReentry},
-    Lane{kLanes[3], 0.52F, 0.4F, 0.48F, 0, 9.2F},
+    Lane{kLanes[0], 1.55F, 1.85F, 1.65F, 0.4F, kReentry, 2.3F},
+    Lane{kLanes[1], 1.45F, 1.75F, 1.6F, 1.3F, kReentry, 3.1F},
+    Lane{kLanes[2], 0.55F, 0.42F, 0.5F, 2.2F, kReentry, 2.7F},
+    Lane{kLanes[3], 0.52F, 0.4F, 0.48F, 0, 9.2F, 3.6F},
 };
 
 Ref<Node> kind(Node& vehicle, const char* name, Vec2 size, bool oncoming) {
@@ -56,13 +58,20 @@ Ref<OstacoloTraffico> vehicle(Node& root, const Lane& lane) {
     ostacolo->oggettoAutobus = kind(node, "Bus", kBusSize, oncoming);
     ostacolo->oggettoMacchina = kind(node, "Car", kSaloonSize, oncoming);
     ostacolo->oggettoCamion = kind(node, "Lorry", kLorrySize, oncoming);
-    picture(*ostacolo->oggettoAutobus->find(kBodyName), art::bus, Order::kPiece);
-    picture(*ostacolo->oggettoCamion->find(kBodyName), art::lorry, Order::kPiece);
+    Node& bus = *ostacolo->oggettoAutobus->find(kBodyName);
     Node& saloon = *ostacolo->oggettoMacchina->find(kBodyName);
+    Node& lorry = *ostacolo->oggettoCamion->find(kBodyName);
+    picture(bus, art::bus, Order::kPiece);
+    picture(lorry, art::lorry, Order::kPiece);
     const Ref<VehicleLook> look = node.add<VehicleLook>();
     look->ostacolo = ostacolo;
     look->paint = picture(saloon, art::saloonBody, Order::kPiece);
     picture(saloon, art::saloonFace, Order::kPiece + 1);
+    look->lids = {picture(bus, art::busBlink, Order::kPiece + 2)->node(),
+                  picture(saloon, art::saloonBlink, Order::kPiece + 2)->node(),
+                  picture(lorry, art::lorryBlink, Order::kPiece + 2)->node()};
+    look->blinkPeriod = lane.blinkPeriod;
+    look->blinkOffset = lane.y;
     return ostacolo;
 }
 
