@@ -27,7 +27,7 @@ void tree(Node& root) {
     const Ref<ControllerTraffico> match = root.add<ControllerTraffico>();
     // The computer's only lever is how often it turns back to the middle. Weaker than Easy's range, it drifts
     // into the oncoming lanes after every dodge; stronger than Hard's, it would sit on the median for good.
-    match->intervalloDifficoltaEasy = {0.3F, 0.5F};
+    match->intervalloDifficoltaEasy = {0.4F, 0.55F};
     match->intervalloDifficoltaMedium = {0.55F, 0.75F};
     match->intervalloDifficoltaHard = {0.8F, 1};
     match->velocitaCorsa = kRoadSpeed;
