@@ -99,7 +99,8 @@ void ControllerGuardieLadri::TurnoSpawn() {
 }
 
 void ControllerGuardieLadri::FineMatch(float tempoAttesa) {
-    Personaggi(&PersonaggioGuardieLadri::SetCanTap, false);
+    for (const Ref<PersonaggioGuardieLadri>& personaggio : {personaggioRosso, personaggioBlu})
+        personaggio->SetCanTap(false);
     matchInCorso = false;
     const bool ultimoMatch = match != 1 && punteggioRosso != punteggioBlu;
     startRoutine(MatchFinito(ultimoMatch, tempoAttesa));
@@ -108,8 +109,7 @@ void ControllerGuardieLadri::FineMatch(float tempoAttesa) {
 Routine ControllerGuardieLadri::MatchFinito(bool ultimoMatch, float tempoAttesa) {
     if (tempoAttesa != 0) co_await seconds(tempoAttesa);
     for (const Ref<PoolSystem>& pool : {poolMonete, poolBanconote}) {
-        for (std::size_t i = 0; i < pool->oggettiPool.size(); ++i) {
-            const Ref<Node> copia = pool->oggettiPool[i];
+        for (const Ref<Node>& copia : pool->oggettiPool) {
             if (copia && copia->isActive()) TransizioneExtensionMethod::Scompari(copia);
         }
     }
@@ -156,11 +156,6 @@ Ref<Node> ControllerGuardieLadri::PrendiNuovaMoneta(const Ref<Node>& monetaDaEsc
         if (copia && copia->isActive() && copia != monetaDaEscludere) return copia;
     }
     return {};
-}
-
-void ControllerGuardieLadri::Personaggi(void (PersonaggioGuardieLadri::*azione)(bool), bool valore) const {
-    ((*personaggioRosso).*azione)(valore);
-    ((*personaggioBlu).*azione)(valore);
 }
 
 }  // namespace brenvale::cops_and_robbers

@@ -79,7 +79,6 @@ private:
     Routine MatchFinito(bool ultimoMatch, float tempoAttesa);
     void Ticchetta();
     void TurnoSpawn();
-    void Personaggi(void (PersonaggioGuardieLadri::*azione)(bool), bool valore) const;
 };
 
 }  // namespace brenvale::cops_and_robbers

@@ -48,7 +48,7 @@ public:
     Ref<Body2D> body;
 
     /// The stick's direction, at most 1 long; the computer calls it every frame.
-    void Corri(Vec2 direzione);
+    void Corri(Vec2 verso);
     /// The stick is let go.
     void Fermati() { isRunning = false; }
     /// Looks up the field, toward the other end.

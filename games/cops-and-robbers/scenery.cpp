@@ -12,6 +12,8 @@ constexpr int kPropOrder = Order::kGround + 1;
 /// The street beyond each end of the hall, in world units from the middle, and its width.
 constexpr float kStreet = 18.6F;
 constexpr float kStreetWidth = 3.4F;
+/// How far the walls' picture reaches past their faces, in world units; the pavement starts there.
+constexpr float kHallRim = 1.2F;
 
 /// What lies outside a side's end of the hall. The outer props show only on tall or wide screens.
 void street(Node& root, Giocatore side) {
@@ -31,10 +33,24 @@ void street(Node& root, Giocatore side) {
     prop(art::lampPost, {10.1F, 2.5F});
 }
 
+/// The pavement round the hall, in four strips, so that nothing is drawn twice under the floor.
+void pavement(Node& root) {
+    const Vec2 seen = widestView(kField) / 2 + Vec2::one();
+    const Vec2 hall = kHalfHall + Vec2::one() * kHallRim;
+    for (const float way : {-1.F, 1.F}) {
+        const float endDepth = seen.y - hall.y;
+        picture(root, art::pavement, Order::kBackdrop, {0, way * (hall.y + endDepth / 2)})
+            ->setTiled({2 * seen.x, endDepth});
+        const float sideWidth = seen.x - hall.x;
+        picture(root, art::pavement, Order::kBackdrop, {way * (hall.x + sideWidth / 2), 0})
+            ->setTiled({sideWidth, 2 * hall.y});
+    }
+}
+
 }  // namespace
 
 void scenery(Node& root) {
-    backdrop(root, art::pavement, kField);
+    pavement(root);
     for (const Giocatore side : kSides) street(root, side);
 }
 
