@@ -28,14 +28,14 @@ constexpr float kGulpSeconds = 0.25F;
 
 // The fly: seconds of its approach, where it sets off from, in world units and degrees off the heading, and
 // where the mouth is ahead of the head's middle.
-constexpr float kFlySeconds = 0.7F;
+constexpr float kFlySeconds = 0.5F;
 constexpr float kFlyFrom = 3.4F;
 constexpr float kFlyAngle = 60;
 constexpr float kMouth = 1;
 constexpr float kFlyWobble = 0.25F;
 constexpr float kWingBeat = 70;
 /// The fly's size over its picture's.
-constexpr float kFlySize = 1.4F;
+constexpr float kFlySize = 1.8F;
 
 float degreesOf(Vec2 up) {
     return std::atan2(-up.x, up.y) * kRadToDeg;

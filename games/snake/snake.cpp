@@ -21,8 +21,10 @@ namespace {
 /// back, since a physics step times the rate stays well under a half.
 constexpr float kSpeed = 3;
 constexpr float kTurnRate = 4;
-/// Seconds between two new pieces.
-constexpr float kGrowthSeconds = 0.5F;
+/// Seconds between two new pieces. Longer than the half second that a piece lags the one before it: a new
+/// piece waits where the last one is, so at that lag or less each would be put down where the one before
+/// still waits, and the tail would stay behind at the start for good.
+constexpr float kGrowthSeconds = 0.6F;
 /// Pieces ready at the start; the pool grows past them, so a snake may grow longer than the lawn.
 constexpr int kPiecesAtFirst = 60;
 /// Where the tongue leaves the head, ahead of its middle.

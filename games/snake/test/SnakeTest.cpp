@@ -96,6 +96,18 @@ TEST_F(SnakeGame, HeadsThatMeetAreADrawAndAHeadOnABodyScoresForTheOtherSide) {
     EXPECT_EQ(blue().testa->color().a, 1);
 }
 
+// A new piece is put down where the last one is, and waits there until what it follows has moved for the
+// lag: the whole body must still crawl on, leaving nothing behind where it set off.
+TEST_F(SnakeGame, TheWholeBodyCrawlsOnAndNoPieceStaysWhereTheSnakeSetOff) {
+    start(entry());
+    const Vec2 setOff = red().listaPezziAggiunti.front()->position().xy();
+    wait(4);
+    ASSERT_GT(red().listaPezziAggiunti.size(), 4U);
+    for (const Ref<Node>& piece : red().listaPezziAggiunti) {
+        EXPECT_GT(distance(piece->position().xy(), setOff), 2) << "a piece stays where the snake set off";
+    }
+}
+
 TEST_F(SnakeGame, TheResetWaitsLongerTheLongerBluesBodyIsWhoeverCrashed) {
     start(entry());
     apart();
