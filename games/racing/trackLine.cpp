@@ -15,7 +15,7 @@ std::vector<Vec2> smoothLoop(const std::vector<Vec2>& controls) {
     const int count = static_cast<int>(controls.size());
     const auto control = [&](int index) { return controls[static_cast<std::size_t>(wrapped(index, count))]; };
     std::vector<Vec2> samples;
-    samples.reserve(static_cast<std::size_t>(count * kSamplesPerStretch));
+    samples.reserve(controls.size() * kSamplesPerStretch);
     for (int stretch = 0; stretch < count; ++stretch) {
         const Vec2 from = control(stretch);
         const Vec2 to = control(stretch + 1);
@@ -33,6 +33,7 @@ std::vector<Vec2> smoothLoop(const std::vector<Vec2>& controls) {
 
 std::vector<Vec2> controlPoints() {
     std::vector<Vec2> points;
+    points.reserve(kLinePoints);
     for (int index = 0; index < kLinePoints; ++index) points.push_back(linePoint(index));
     return points;
 }
@@ -76,6 +77,7 @@ std::vector<Vec2> lineBeside(float distance, int first, int last) {
 
 std::vector<Vec2> wallLine(float distance) {
     std::vector<Vec2> controls;
+    controls.reserve(kLinePoints);
     for (int index = 0; index < kLinePoints; ++index)
         controls.push_back(besideTheLine(index * kSamplesPerStretch, distance));
     return smoothLoop(controls);
