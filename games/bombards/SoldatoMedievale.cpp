@@ -60,7 +60,6 @@ void SoldatoMedievale::ArrivatoAlCastello() {
 }
 
 void SoldatoMedievale::Attacca() {
-    if (stato != StatoSoldato::isAttaccando) return;
     bombarda->controller->PrendiGiocatoreInverso(*bombarda)->PrendiDanno();
 }
 

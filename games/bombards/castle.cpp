@@ -23,6 +23,9 @@ constexpr float kBattlementStep = 1.3F;
 constexpr float kBattlementY = kWallY - 0.1F;
 /// Degrees that the barrel swings to either side of straight ahead.
 constexpr float kSwingDegrees = 66;
+/// The share of a swing by which blue's barrel lags red's: half a swing, so that the two sway opposite ways
+/// and never line up on mirrored soldiers in the same moment.
+constexpr float kBlueSwingLag = 0.5F;
 /// The barrel's squash at full charge is this many times shorter.
 constexpr float kSquash = 1.35F;
 /// World units off the barrel's line at which the computer takes a soldier for its target. More makes it fire
@@ -52,6 +55,7 @@ void barrel(Node& castle, Bombarda& bombard, Giocatore side) {
     bombard.pendolo = pivot.add<Pendolo>();
     bombard.pendolo->angolo = kSwingDegrees;
     bombard.pendolo->timeIndipendent = false;  // The swing keeps the match's time, as the charge does.
+    bombard.pendolo->offsetAnimazione = bySide(side, 0.F, kBlueSwingLag);
 
     Node& shake = pivot.child("Shake");
     bombard.shakerCannone = shake.add<Shaker>();

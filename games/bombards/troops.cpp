@@ -1,3 +1,4 @@
+#include "app/content/kit/loops.h"
 #include "app/content/kit/particles.h"
 #include "app/content/kit/poolOf.h"
 #include "app/content/kit/shadows.h"
@@ -29,6 +30,13 @@ constexpr float kBlowSeconds = 1.8F;
 /// The moment of the blow within its clip, in seconds: the sword comes down.
 constexpr float kBlowLands = 0.9F;
 constexpr float kBurstSeconds = 0.3F;
+/// Where the head sits on the shoulders, and the eyes on the head, in the body's units.
+constexpr float kHeadY = 0.02F;
+constexpr float kEyesY = 0.08F;
+/// Seconds between blinks, a little apart for the two sides, and how long the eyes stay shut.
+constexpr float kRedBlinkEvery = 2.9F;
+constexpr float kBlueBlinkEvery = 3.4F;
+constexpr float kBlinkShut = 0.14F;
 /// World units of a ball's blast.
 constexpr float kBlastRadius = 1.2F;
 /// The shadow of a ball in flight: how far right it falls at launch, in world units.
@@ -59,6 +67,7 @@ private:
 struct Rig {
     Node& body;
     Node& arm;
+    Node& head;
 };
 
 Clip walking(const Rig& rig) {
@@ -66,7 +75,8 @@ Clip walking(const Rig& rig) {
         .looping()
         .squash(rig.body, {{0, {1, 1}}, {kStepSeconds / 2, {1.06F, 0.94F}}, {kStepSeconds, {1, 1}}})
         .turn(rig.body, {{0, -6}, {kStepSeconds / 2, 6}, {kStepSeconds, -6}})
-        .turn(rig.arm, {{0, -10}, {kStepSeconds / 2, 10}, {kStepSeconds, -10}});
+        .turn(rig.arm, {{0, -10}, {kStepSeconds / 2, 10}, {kStepSeconds, -10}})
+        .turn(rig.head, {{0, 5}, {kStepSeconds / 2, -5}, {kStepSeconds, 5}});
 }
 
 Clip striking(const Rig& rig, const Ref<SoldatoMedievale>& soldier) {
@@ -74,7 +84,18 @@ Clip striking(const Rig& rig, const Ref<SoldatoMedievale>& soldier) {
         .looping()
         .turn(rig.arm, {{0, -70}, {kBlowLands - 0.1F, -80}, {kBlowLands, 35}, {kBlowSeconds, -70}})
         .squash(rig.body, {{0, {1, 1}}, {kBlowLands, {1.1F, 0.9F}}, {kBlowSeconds, {1, 1}}})
+        .turn(rig.head, {{0, 0}, {kBlowLands - 0.1F, -12}, {kBlowLands, 10}, {kBlowSeconds, 0}})
         .event(kBlowLands, [soldier] { soldier->Attacca(); });
+}
+
+/// The eyes shut for a moment at the end of each `period`.
+Clip blinking(Node& eyes, float period) {
+    return Clip("Blink", period)
+        .looping()
+        .squash(eyes, {{0, {1, 1}},
+                       {period - kBlinkShut, {1, 1}},
+                       {period - kBlinkShut / 2, {1, 0.15F}},
+                       {period, {1, 1}}});
 }
 
 Clip bursting(const Rig& rig) {
@@ -92,14 +113,19 @@ void soldier(Node& node, Giocatore side) {
     Node& arm = body.child("Arm").at({0.27F, 0.06F, 0});
     picture(arm, art::sword, 0);
     const Ref<SpriteRenderer> tunic = picture(body, art::soldier, 1);
-    made->elmo = picture(body, art::helmetRound, 2, {0, -0.02F, 0});
+    Node& head = body.child("Head").at({0, kHeadY, 0});
+    picture(head, art::soldierHead, 2);
+    Node& eyes = head.child("Eyes").at({0, kEyesY, 0});
+    picture(eyes, art::soldierEyes, 3);
+    made->elmo = picture(head, art::helmetRound, 4);
     made->spriteDaColorare = {tunic};
     made->spriteElmi = {art::helmetRound, art::helmetPlume};
+    loop(eyes, blinking(eyes, bySide(side, kRedBlinkEvery, kBlueBlinkEvery)));
 
     made->ombra = roundShadow(node, kSoldierRadius * 1.1F, 0.12F)->node();
     made->offsetOmbra = {0, 0};
 
-    const Rig rig{body, arm};
+    const Rig rig{body, arm, head};
     const Ref<StateMachine> machine = node.add<StateMachine>();
     machine->state(walking(rig)).state(striking(rig, made)).state(bursting(rig));
     machine->transition(StateMachine::kAnyState, "Walk").when(Pose::kCammina).fade(0.1F);

@@ -233,5 +233,31 @@ TEST_F(Bombards, TheComputerFiresBluesBombardAtARedSoldierOnItsLineAndHidesBlues
     EXPECT_EQ(flyingBalls(red()), 0);
 }
 
+TEST_F(Bombards, AtFullStrengthTheComputerLeadsTheSoldierByOneUnitWithNoNoiseAndRestsAThirdOfASecond) {
+    start(entry(), Difficolta::Hard);
+    quiet();
+    match().ImpostaDifficolta(1);
+    const Vec3 place = blue().boccaCannone->position() + blue().boccaCannone->up() * 5;
+    soldierAt(red(), place);
+    ASSERT_TRUE(within(3, [] { return blue().isSparando; }));
+    const auto flying = std::ranges::find_if(blue().poolPalle->oggettiPool,
+                                             [](const Ref<Node>& node) { return node->isActive(); });
+    ASSERT_NE(flying, blue().poolPalle->oggettiPool.end());
+    const Ref<Node> ball = *flying;
+
+    // It rests 0.3 s after letting go.
+    wait(0.25);
+    EXPECT_TRUE(blue().isSparandoCPU);
+    wait(0.07);
+    EXPECT_FALSE(blue().isSparandoCPU);
+
+    // Blue lands at the first sampled point at or below one unit ahead of the soldier (ahead is up).
+    wait(blue().velocitaPalla - 0.3);
+    const float aim = place.y + 1;
+    EXPECT_LE(ball->position().y, aim + 1e-3F);
+    EXPECT_GT(ball->position().y, aim - kSample - 1e-3F);
+    EXPECT_EQ(activeSoldiers(red()), 0) << "a unit off is inside the blast";
+}
+
 }  // namespace
 }  // namespace brenvale::bombards
