@@ -13,6 +13,8 @@ namespace {
 /// Degrees that the head and body tilt at the top and the bottom of the wave.
 constexpr float kTilt = 22;
 constexpr int kHeadOrder = Order::kAbove - 5;
+/// The crests and feet, behind the whole body.
+constexpr int kSpinesOrder = kHeadOrder - 30;
 /// The jaw turns about its hinge, below and behind the snout, in world units from the head's middle.
 constexpr Vec3 kHinge{-0.15F, -0.18F, 0};
 
@@ -52,8 +54,11 @@ Ref<DragoCinese> dragon(Node& root, Giocatore side) {
     head(node, *dragon, facing);
     dragon->rotazioneTestaInBasso = marker(node, {}).turned(-kTilt * facing);
     dragon->rotazioneTestaInAlto = marker(node, {}).turned(kTilt * facing);
-    dragon->modelloSegmentoCorpo =
-        node.child("Segment", [](Node& segment) { picture(segment, art::segment, kHeadOrder - 3); });
+    dragon->modelloSegmentoCorpo = node.child("Segment", [](Node& segment) {
+        picture(segment, art::segment, kHeadOrder - 3);
+        // Below every round of the body, so that each crest and foot peeps out from behind.
+        picture(segment, art::spines, kSpinesOrder);
+    });
     node.setActive(false);
     return dragon;
 }

@@ -15,6 +15,9 @@ namespace {
 
 /// World units: how far the frame's walls reach past the field, and how thick they are.
 constexpr float kFrameThickness = 1;
+/// World units of wall below the part that rockets strike, and its shade.
+constexpr float kFootHeight = 2.2F;
+constexpr Color kFootShade{0.78F, 0.78F, 0.82F, 1};
 /// Seconds of the wall's flash, coming and going.
 constexpr float kFlashIn = 0.06F;
 constexpr float kFlashOut = 0.5F;
@@ -43,6 +46,11 @@ void wall(Node& root, Ref<GirandolaRazzi> wheel) {
     // The picture reaches every edge of the widest screen; the trigger, the field's.
     picture(node, bySide(side, art::wallRed, art::wallBlue), Order::kGround + 5)
         ->setTiled({widestView(kField).x + 2, kWallHeight});
+    // Lower courses of the wall, a shade darker, down past the end of the tallest screen.
+    picture(node, bySide(side, art::wallRed, art::wallBlue), Order::kGround + 4,
+            {0, -(kWallHeight + kFootHeight) / 2, 0})
+        ->setTiled({widestView(kField).x + 2, kFootHeight})
+        .setColor(kFootShade);
     // Only the rival's rockets meet a wall: one's own fly through it into the frame.
     node.add<BoxCollider2D>(Vec2{kField.x + 2, kWallHeight})
         ->setTrigger()

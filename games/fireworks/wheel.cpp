@@ -22,6 +22,8 @@ constexpr float kRocketReach = 0.35F;
 /// The wheels' pass-through area reaches this far past the rim, so that a launch never meets the wheel.
 constexpr float kPassMargin = 0.5F;
 constexpr int kRocketOrder = Order::kPiece + 10;
+/// Where the sign that says "tap here" lies in red's half, beside the wheel and clear of the scores.
+constexpr Vec2 kTapSign{2.9F, -3.5F};
 
 Ref<ParticleEmitter> exhaust(Node& parent) {
     return particles(parent.child("Exhaust").at({0, -0.12F}), kRocketOrder - 1,
@@ -107,6 +109,12 @@ Ref<GirandolaRazzi> wheel(Node& root, Ref<ControllerFireworks> match, Giocatore 
     Node& controls = root.child(bySide(side, "Red controls", "Blue controls"));
     wheel->touchable = touchArea2D(controls, halfOf(kField, side));
     wheel->touchable->eventiTocco.onPress.bind([wheel](const Tocco&) { wheel->Premi(); });
+    // The sign goes with the area, so that it hides when the computer plays the side.
+    Node& sign =
+        picture(wheel->touchable->node(), bySide(side, art::tapRed, art::tapBlue), Order::kGround + 6)
+            ->node()
+            .turned(uprightFor(side));
+    sign.setPosition(forSide(side, kTapSign));
 
     wheel->drago = dragon(root, side);
     dragonPath(root, *wheel);

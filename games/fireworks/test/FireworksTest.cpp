@@ -134,5 +134,22 @@ TEST_F(Fireworks, TheComputerFiresOnHard) {
     EXPECT_TRUE(within(5, [] { return blue().razzo->isPartito; }));
 }
 
+TEST_F(Fireworks, ADragonBuiltAtTheOriginTrailsItsSegmentsAStepApartEachDrawnBehindTheOneBefore) {
+    start(entry());
+    for (GirandolaRazzi* wheel : {&red(), &blue()}) {
+        const DragoCinese& dragon = *wheel->drago;
+        SCOPED_TRACE(IsRosso(dragon.giocatore) ? "red" : "blue");
+        ASSERT_EQ(static_cast<int>(dragon.segmentiCorpo.size()), dragon.numeroSegmenti);
+        const float trail = IsRosso(dragon.giocatore) ? -1.F : 1.F;
+        const int s = dragon.modelloSegmentoCorpo->getBelow<SpriteRenderer>(Search::IncludeInactive)->order();
+        for (std::size_t k = 0; k < dragon.segmentiCorpo.size(); ++k) {
+            EXPECT_NEAR(dragon.segmentiCorpo[k]->localPosition().x,
+                        trail * static_cast<float>(k) * dragon.distanzaSegmenti, 1e-4F);
+            EXPECT_EQ(dragon.segmentiCorpoSprite[k]->order(), s - 1 - static_cast<int>(k));
+        }
+        EXPECT_FALSE(dragon.modelloSegmentoCorpo->isActive());
+    }
+}
+
 }  // namespace
 }  // namespace brenvale::fireworks
