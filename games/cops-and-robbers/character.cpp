@@ -16,12 +16,14 @@
 namespace brenvale::cops_and_robbers {
 namespace {
 
-/// The body, so tuned that the push of every frame still reaches the top speed at 30 frames a second and
-/// overshoots it little at 144: a push of one step is a fifth of the top speed, and drag takes a tenth a
-/// step.
-constexpr float kMass = 10;
+/// The body, so tuned that the push of every frame still reaches the top speed at 30 frames a second, when
+/// only every other step gets one: a push of one step is 0.15 of the top speed and drag takes a twentieth a
+/// step, so that half a push a step still outweighs the drag at the top speed. With more drag a character
+/// at 30 frames a second falls short of its top speed; at 144, where a step gets two or three pushes, it
+/// runs about a third over it.
+constexpr float kMass = 13.3F;
 /// Per second; more stops a character sooner once its stick is let go.
-constexpr float kDrag = 6;
+constexpr float kDrag = 3;
 /// The colour of a thief's clothes, and of a guard's uniform.
 constexpr Color kThiefClothes = Color::hex(0x8A84A6);
 constexpr Color kGuardUniform = Color::hex(0xE9C98E);
@@ -30,7 +32,7 @@ constexpr float kMeshScale = 1.3F;
 /// A guard's push and top speed, a little under a thief's in the light, so that a thief in the beam who runs
 /// straight and clear can still be caught only by cornering. The push keeps the same share of the top speed
 /// as a thief's, for which the body is tuned.
-constexpr float kGuardTopSpeed = 3.8F;
+constexpr float kGuardTopSpeed = 3.6F;
 constexpr float kGuardPush = 80 * kGuardTopSpeed;
 /// A stride: seconds for two steps at the clip's own pace.
 constexpr float kStride = 0.5F;

@@ -8,7 +8,9 @@
 namespace brenvale::cops_and_robbers {
 namespace {
 
-constexpr int kPropOrder = Order::kGround + 1;
+/// Over the torch's beam and the obstacles' shadows, which reach past the walls, and under the walls.
+constexpr int kPavementOrder = Order::kGround + 8;
+constexpr int kPropOrder = Order::kGround + 10;
 /// The street beyond each end of the hall, in world units from the middle, and its width.
 constexpr float kStreet = 18.6F;
 constexpr float kStreetWidth = 3.4F;
@@ -39,10 +41,10 @@ void pavement(Node& root) {
     const Vec2 hall = kHalfHall + Vec2::one() * kHallRim;
     for (const float way : {-1.F, 1.F}) {
         const float endDepth = seen.y - hall.y;
-        picture(root, art::pavement, Order::kBackdrop, {0, way * (hall.y + endDepth / 2)})
+        picture(root, art::pavement, kPavementOrder, {0, way * (hall.y + endDepth / 2)})
             ->setTiled({2 * seen.x, endDepth});
         const float sideWidth = seen.x - hall.x;
-        picture(root, art::pavement, Order::kBackdrop, {way * (hall.x + sideWidth / 2), 0})
+        picture(root, art::pavement, kPavementOrder, {way * (hall.x + sideWidth / 2), 0})
             ->setTiled({sideWidth, 2 * hall.y});
     }
 }

@@ -237,6 +237,43 @@ TEST_F(CopsAndRobbers, TheRunPushIsHalfAsStrongAgainAtEverySpeed) {
     }
 }
 
+TEST_F(CopsAndRobbers, APushEveryFrameReachesTheTopSpeedsAtThirtyAndAtAHundredAndFortyFourFrames) {
+    for (const int fps : {30, 144}) {
+        start(entry(), kTwoPlayers, {.fps = fps});
+        for (const bool lit : {false, true}) {
+            // Both run sideways along their own ends, clear of every obstacle.
+            for (PersonaggioGuardieLadri* character : {&red(), &blue()}) {
+                character->node().setPosition(character->posizioneIniziale + Vec3{-5.5F, 0, 0});
+                character->personaggio->body->setVelocity({});
+            }
+            if (lit)
+                blue().Scoperto();
+            else
+                blue().Nascosto();
+            const auto frames = [fps](float seconds) { return static_cast<int>(seconds * fps); };
+            const auto runFor = [&](int count) {
+                for (int frame = 0; frame < count; ++frame) {
+                    red().personaggio->Corri(Vec2::right());
+                    blue().personaggio->Corri(Vec2::right());
+                    run().step();
+                }
+            };
+            runFor(frames(0.4F));
+            const Vec3 thiefFrom = blue().node().position();
+            const Vec3 guardFrom = red().node().position();
+            runFor(frames(0.4F));
+            const float seconds = static_cast<float>(frames(0.4F)) / static_cast<float>(fps);
+            const float thief = distance(blue().node().position(), thiefFrom) / seconds;
+            const float guard = distance(red().node().position(), guardFrom) / seconds;
+            const float thiefTop = lit ? 10 * 0.4F : 10;
+            EXPECT_GE(thief, 0.98F * thiefTop) << fps << " frames a second, lit " << lit;
+            EXPECT_LT(thief, 1.5F * thiefTop) << fps << " frames a second, lit " << lit;
+            EXPECT_GE(guard, 0.98F * red().velocitaMassimaGuardia) << fps << " frames a second";
+            EXPECT_LT(guard, 1.5F * red().velocitaMassimaGuardia) << fps << " frames a second";
+        }
+    }
+}
+
 TEST_F(CopsAndRobbers, TheNearestPieceIsSoughtAmongBanknotesFirstAndANewOneAmongBanknotesAlone) {
     start(entry());
     match().poolMonete->Istanzia({6, 6, 0});
