@@ -56,7 +56,8 @@ void Spada::onFrame() {
     if (canAnimate) {
         const Quat voluta = slerp(rotazioneMassimaSinistra->rotation(), rotazioneMassimaDestra->rotation(),
                                   std::clamp(inclinazione + 0.5F, 0.0F, 1.0F));
-        mesh->setRotation(slerp(mesh->rotation(), voluta, Time::delta() * velocitaLerp));
+        mesh->setRotation(
+            slerp(mesh->rotation(), voluta, std::clamp(Time::delta() * velocitaLerp, 0.0F, 1.0F)));
     }
     oldPosizione = posizione;
 }

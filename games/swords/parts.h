@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/match/ControllerLivello.h"
 #include "app/match/Giocatore.h"
 #include "engine/scene/Node.h"
 
@@ -7,9 +8,9 @@ namespace brenvale::swords {
 
 class ControllerSpade;
 
-/// What is only there to be looked at: the mats, the middle line, the rails at the ends and each side's
-/// rack. In scenery.cpp.
-void scenery(Node& root);
+/// What is only there to be looked at: the mats, the middle line, the rails at the ends, each side's rack
+/// and the pupils who kneel by the mats and cheer their side's hits. In scenery.cpp.
+void scenery(Node& root, ControllerLivello& match);
 
 /// The targets at both ends, each tagged as one. In targets.cpp.
 void targets(Node& root);

@@ -50,7 +50,7 @@ void tree(Node& root) {
     match->suonoBersaglio = sound::target;
 
     match->telecamera = camera2D(root, kField, Palette::kWood)->node();
-    scenery(root);
+    scenery(root, *match);
     targets(root);
 
     Node& container = root.child("Swords");
