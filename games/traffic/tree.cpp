@@ -11,6 +11,9 @@ namespace {
 constexpr float kRoadSpeed = 12;
 /// Past this x a vehicle is below the longest screen, and goes back to the top.
 constexpr float kVehicleReset = 27;
+/// How far right of the road's middle the camera looks, so that the right rail, not the lane beside it, lies
+/// under the exit button; the scores, which would sit on the left, stay hidden.
+constexpr float kViewShift = 0.6F;
 
 void stick(Node& root, ControllerTraffico& match, const Ref<MacchininaTraffico>& car) {
     const Ref<JoystickMobile> joystick = screenJoystick(root, car->giocatore);
@@ -34,7 +37,9 @@ void tree(Node& root) {
     match->sogliaResetStrada = kRoadRepeat / 2;
     match->sogliaResetOstacoli = kVehicleReset;
 
-    camera2D(root, kScreenField, Palette::kSea)->node().turned(kViewTurn);
+    Node& camera = camera2D(root, kScreenField, Palette::kSea)->node();
+    camera.setPosition(camera.position() + Vec3(toWorld(Vec2{kViewShift, 0}), 0));
+    camera.turned(kViewTurn);
     match->strada = road(root);
     scenery(*match->strada);
     traffic(root, *match);
