@@ -26,7 +26,8 @@ constexpr Color kBluePaint = Color::hex(0x3B82D0);
 void handling(MacchininaTraffico& car) {
     car.velocitaMovimento = 64;
     car.modificatoreDirezione = {0.4F, 0.6F};
-    car.potenzaRimbalzo = 840;
+    // Most hits come within a second or so of a bump; a harder throw ends matches in under half a minute.
+    car.potenzaRimbalzo = 680;
     car.velocitaLerpSterzo = 9;
     car.viteMassime = 2;
     car.tempoInvincibile = 0.6F;
