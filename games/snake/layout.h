@@ -10,7 +10,8 @@ namespace brenvale::snake {
 /// What the camera keeps whole on any screen.
 inline constexpr Vec2 kField{16, 28.4F};
 /// Half the lawn: a head that goes past its edge slips under the hedge and comes out of the opposite one.
-inline constexpr Vec2 kHalfLawn{6.9F, 11.6F};
+/// Its sides stay clear of the scores and the exit button, which stand over the hedge at mid-height.
+inline constexpr Vec2 kHalfLawn{6.4F, 11.6F};
 /// How far past an edge of the lawn a head goes before it wraps. The hedge is deeper than this and a head.
 inline constexpr float kWrapDepth = 1;
 /// How thick the hedge is, from the lawn's edge outwards.
