@@ -6,6 +6,14 @@
 #include "engine/ui/UiText.h"
 
 namespace brenvale {
+namespace {
+
+std::optional<int> LeggiConteggio(const std::string& testo) {
+    const std::optional<int> numero = TestoNumerico::LeggiIntero(testo);
+    return numero && *numero >= 0 ? numero : std::nullopt;
+}
+
+}  // namespace
 
 void NewGameComing::PrendiDownload(bool disattivaBarre) {
     CreaNetworkManager().CheckConnection(callback(this, &NewGameComing::ScaricaDownload));
@@ -28,7 +36,7 @@ void NewGameComing::ScaricaDownload() {
 }
 
 void NewGameComing::CalcolaDownload(const std::string& numeroDownloadStringa) {
-    const std::optional<int> numero = TestoNumerico::LeggiIntero(numeroDownloadStringa);
+    const std::optional<int> numero = LeggiConteggio(numeroDownloadStringa);
     if (!numero) return;
     downloadAttuali = *numero;
     DisattivaBarre();
@@ -39,7 +47,7 @@ void NewGameComing::CalcolaDownload(const std::string& numeroDownloadStringa) {
 }
 
 void NewGameComing::ValoreDownloadNecessariScaricato(const std::string& valore) {
-    const std::optional<int> numero = TestoNumerico::LeggiIntero(valore);
+    const std::optional<int> numero = LeggiConteggio(valore);
     if (!numero) return;
     downloadNecessari = *numero;
     scrittaDownloadNecessari->setText("/" + TestoNumerico::ConMigliaia(downloadNecessari));

@@ -42,7 +42,7 @@ public:
     void DisattivaBarre() const;
     void ScaricaDownload();
 
-    // Both ignore a text that is not an integer.
+    // Both ignore a text that is not a whole number of zero or more: no count of downloads is below zero.
     void CalcolaDownload(const std::string& numeroDownloadStringa);
     void ValoreDownloadNecessariScaricato(const std::string& valore);
 

@@ -19,10 +19,13 @@ std::string lineFor(std::string_view event) {
 }
 
 bool makeRoom(const std::string& path, std::size_t bytes) {
-    const std::string old = Files::read(path).value_or("");
-    if (old.size() + bytes <= kMaxFileBytes) return true;
-    const std::size_t lineEnd = old.find('\n', old.size() - kMaxFileBytes / 2);
-    return Files::write(path, lineEnd == std::string::npos ? "" : old.substr(lineEnd + 1));
+    if (!Files::exists(path)) return true;
+    // The file never grows past its cap, so one that has, or cannot be read, starts again.
+    const std::optional<std::string> old = Files::read(path, kMaxFileBytes);
+    if (!old) return Files::write(path, "");
+    if (old->size() + bytes <= kMaxFileBytes) return true;
+    const std::size_t lineEnd = old->find('\n', old->size() - kMaxFileBytes / 2);
+    return Files::write(path, lineEnd == std::string::npos ? "" : old->substr(lineEnd + 1));
 }
 
 }  // namespace

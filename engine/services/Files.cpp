@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace brenvale::Files {
 namespace {
@@ -26,6 +30,29 @@ bool writeToDisk(const std::string& path, std::string_view content) {
     return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+std::string temporaryOf(const std::string& path, pid_t process) {
+    return path + std::string(kTemporaryMark) + std::to_string(process);
+}
+
+/// The process that was writing a temporary file, or nothing for any other name.
+std::optional<pid_t> writerOf(const std::string& name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return std::nullopt;
+    const std::string_view digits = std::string_view(name).substr(mark + kTemporaryMark.size());
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || process <= 0)
+        return std::nullopt;
+    return process;
+}
+
+/// This process is not writing while it sweeps, so a file of its own number is an earlier process's.
+bool isRunningElsewhere(pid_t process) {
+    return process != getpid() && (::kill(process, 0) == 0 || errno == EPERM);
+}
+
 }  // namespace
 
 bool exists(const std::string& path) {
@@ -38,24 +65,32 @@ bool folderExists(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
-std::optional<std::string> read(const std::string& path) {
+std::optional<std::string> read(const std::string& path, std::size_t largest) {
     const File file(exists(path) ? std::fopen(path.c_str(), "rb") : nullptr);
     if (!file) return std::nullopt;
     std::string content;
     std::array<char, 4096> block{};
+    // The size is counted as it is read, since the file may grow meanwhile.
     while (!std::feof(file.get())) {
         content.append(block.data(), std::fread(block.data(), 1, block.size(), file.get()));
-        if (std::ferror(file.get())) return std::nullopt;
+        if (std::ferror(file.get()) || content.size() > largest) return std::nullopt;
     }
     return content;
 }
 
 bool write(const std::string& path, std::string_view content) {
     // The process id keeps two running copies of the app out of each other's temporary file.
-    const std::string temporary = path + ".tmp" + std::to_string(getpid());
+    const std::string temporary = temporaryOf(path, getpid());
     if (writeToDisk(temporary, content) && rename(temporary, path)) return true;
     remove(temporary);
     return false;
+}
+
+void removeStaleTemporaries(const std::string& folder) {
+    for (const std::string& path : list(folder)) {
+        const std::optional<pid_t> writer = writerOf(fs::path(path).filename().string());
+        if (writer && !isRunningElsewhere(*writer)) remove(path);
+    }
 }
 
 bool remove(const std::string& path) {

@@ -17,7 +17,7 @@ void setInt(std::string_view key, int value);
 void setString(std::string_view key, std::string_view value);
 void remove(std::string_view key);
 
-/// Writes any changes now. A failure is logged as an error and leaves the earlier file as it was.
+/// Writes any changes now. A failure is a warning, and leaves the earlier file as it was.
 bool save();
 
 }  // namespace brenvale::Preferences

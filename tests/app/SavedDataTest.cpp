@@ -4,8 +4,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 
@@ -40,6 +42,11 @@ struct Remembered {
 };
 
 constexpr Remembered kNothingLost{2, 50, 45};
+
+/// Both stores tell a failed write alike. The preferences are written first, as the app starts, and the
+/// options as their panel closes.
+constexpr const char* kBothFailuresTold =
+    "warning: Failed to save [^\n]*/preferences.json;.*warning: Failed to save [^\n]*/saveData/Opzioni";
 
 /// Sliders are tapped in the middle, and saved as the panel closes.
 void changeOptions(AppRun& run, std::initializer_list<const char*> sliders) {
@@ -78,13 +85,16 @@ protected:
     }
 
     std::string pathOf(const std::string& name) const { return data.path() + '/' + name; }
-    std::string contentOf(const std::string& name) const { return Files::read(pathOf(name)).value_or(""); }
+    /// Whatever its size.
+    std::string contentOf(const std::string& name) const {
+        return Files::read(pathOf(name), SIZE_MAX).value_or("");
+    }
 
     /// Every file and what it holds.
     std::map<fs::path, std::optional<std::string>> snapshot() const {
         std::map<fs::path, std::optional<std::string>> files;
         for (const auto& entry : fs::recursive_directory_iterator(data.path()))
-            files[entry.path()] = Files::read(entry.path());
+            files[entry.path()] = Files::read(entry.path(), SIZE_MAX);
         return files;
     }
 
@@ -101,13 +111,21 @@ protected:
         return remembered;
     }
 
-    /// Ends the process: with 0 if the options came back, a match began, and the failures were told.
+    /// The files that a write killed halfway left behind.
+    std::size_t temporaries() const {
+        return std::ranges::count_if(snapshot(), [](const auto& file) {
+            return file.first.filename().string().find(".tmp") != std::string::npos;
+        });
+    }
+
+    /// Ends the process: with 0 if the options came back, a match began, and the failures were told as
+    /// warnings, not errors.
     [[noreturn]] void playWithoutSavingAndExit() const {
         AppRun run(catalogue(), settings);
         const Remembered remembered = rememberedBy(run);
         changeOptions(run, {"Resolution slider"});
         MenuUser(run).launch(catalogue().front().gioco.id, std::nullopt);
-        std::_Exit(remembered == kNothingLost && run.errors() > 0 && run.warnings() > 0 ? 0 : 1);
+        std::_Exit(remembered == kNothingLost && run.errors() == 0 && run.warnings() > 0 ? 0 : 1);
     }
 
     ScratchFolder data;
@@ -123,7 +141,9 @@ TEST_F(SavedDataDeathTest, AKillHalfwayThroughThePreferencesLosesNothing) {
         startAgain();
     };
     EXPECT_EXIT(start(), ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(temporaries(), 1);
     EXPECT_EQ(startAgain(), kNothingLost);
+    EXPECT_EQ(temporaries(), 0);
 }
 
 TEST_F(SavedDataDeathTest, AKillHalfwayThroughTheOptionsLosesNothing) {
@@ -134,7 +154,9 @@ TEST_F(SavedDataDeathTest, AKillHalfwayThroughTheOptionsLosesNothing) {
         changeOptions(run, {"Resolution slider"});
     };
     EXPECT_EXIT(changeResolution(), ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(temporaries(), 1);
     EXPECT_EQ(startAgain(), (Remembered{3, 50, 45}));
+    EXPECT_EQ(temporaries(), 0);
 }
 
 TEST_F(SavedDataDeathTest, AFullDiskStopsNothingAndChangesNoSave) {
@@ -143,6 +165,7 @@ TEST_F(SavedDataDeathTest, AFullDiskStopsNothingAndChangesNoSave) {
         limitFileSize(SIG_IGN);
         playWithoutSavingAndExit();
     };
+    // Standard error is a file too, so nothing of what it says gets through.
     EXPECT_EXIT(play(), ::testing::ExitedWithCode(0), "");
     fs::remove(pathOf("analytics.jsonl"));
     EXPECT_EQ(snapshot(), before);
@@ -159,7 +182,7 @@ TEST_F(SavedDataDeathTest, AReadOnlyFolderIsReadAndLeftAsItWas) {
         playWithoutSavingAndExit();
     };
     allow(fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EXIT(play(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(play(), ::testing::ExitedWithCode(0), kBothFailuresTold);
     allow(fs::perms::owner_all);
     EXPECT_EQ(snapshot(), before);
 }
@@ -170,22 +193,26 @@ TEST_F(SavedDataDeathTest, TheMenuOpensWithNoDataFolderAndNoTemporaryOne) {
         AppRun run(catalogue(), {});
         std::_Exit(rememberedBy(run) == Remembered{1, 100, 60} ? 0 : 1);
     };
-    EXPECT_EXIT(start(), ::testing::ExitedWithCode(0), "Failed to save the preferences");
+    EXPECT_EXIT(start(), ::testing::ExitedWithCode(0), "Failed to save [^\n]*/preferences.json");
 }
 
-TEST_F(SavedData, ADamagedFileCostsOnlyWhatItHeld) {
+TEST_F(SavedData, ADamagedFileCostsOnlyWhatItHeldAndIsSetAsideWithAWarning) {
     const std::map<std::string, Remembered> afterDamageTo = {
         {kPreferences, {1, 50, 45}}, {kAudio, {2, 100, 45}}, {kGraphics, {2, 50, 60}}};
     const auto sound = snapshot();
     for (const auto& [name, expected] : afterDamageTo) {
         const std::string whole = sound.at(pathOf(name)).value_or("");
-        for (const std::string& damage : {std::string(), whole.substr(0, whole.size() / 2),
-                                          std::string("\xff\0\xfe", 3), std::string(100'000, '[')}) {
+        for (const std::string& damage :
+             {std::string(), whole.substr(0, whole.size() / 2), std::string("\xff\0\xfe", 3),
+              std::string(100'000, '['), whole + std::string(Files::kLargestRead, ' ')}) {
             SCOPED_TRACE(name + " holds " + std::to_string(damage.size()) + " bytes");
             for (const auto& [path, content] : sound) ASSERT_TRUE(!content || Files::write(path, *content));
             ASSERT_TRUE(Files::write(pathOf(name), damage));
-            EXPECT_EQ(startAgain(), expected);
-            EXPECT_EQ(contentOf(name == kPreferences ? name + ".damaged" : name), damage);
+            AppRun run(catalogue(), settings);
+            EXPECT_EQ(rememberedBy(run), expected);
+            EXPECT_EQ(run.errors(), 0);
+            EXPECT_EQ(run.warnings(), 1);
+            EXPECT_TRUE(contentOf(name + ".damaged") == damage);
         }
     }
 }

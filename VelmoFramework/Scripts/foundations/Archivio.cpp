@@ -11,6 +11,26 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// Records inside records; the deepest saved so far lies two levels down. A text nested deeper is damage, and
+/// the parse stops there rather than build a value for each bracket.
+constexpr int kLivelliMassimi = 16;
+
+struct TroppoProfondo {};
+
+Json Analizza(std::string_view testo) {
+    const auto fermaSeProfondo = [](int profondita, Json::parse_event_t evento, const Json& /*letto*/) {
+        const bool apre =
+            evento == Json::parse_event_t::object_start || evento == Json::parse_event_t::array_start;
+        if (apre && profondita >= kLivelliMassimi) throw TroppoProfondo();
+        return true;
+    };
+    try {
+        return Json::parse(testo, fermaSeProfondo, /*allow_exceptions=*/false);
+    } catch (const TroppoProfondo&) {
+        return Json::value_t::discarded;
+    }
+}
+
 std::string TraVirgolette(std::string_view testo) {
     return Json(testo).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -103,7 +123,7 @@ std::string Archivio::Scrivi(const Campi& campi) {
 }
 
 bool Archivio::Leggi(std::string_view json, const Campi& campi) {
-    return Lettore::LeggiOggetto(Json::parse(json, nullptr, /*allow_exceptions=*/false), campi);
+    return Lettore::LeggiOggetto(Analizza(json), campi);
 }
 
 }  // namespace brenvale

@@ -28,7 +28,8 @@ public:
 
     /// Compact JSON. A number that is not finite is written as 0.
     static std::string Scrivi(const Campi& campi);
-    /// False, with the fields partly read, when the text is no object or a member has the wrong type.
+    /// False, with the fields partly read, when the text is no object, a member has the wrong type, or lists
+    /// and objects nest more than 16 levels deep.
     [[nodiscard]] static bool Leggi(std::string_view json, const Campi& campi);
 
     virtual ~Archivio() = default;

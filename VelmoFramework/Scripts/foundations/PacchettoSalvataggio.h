@@ -57,12 +57,21 @@ std::string ConvertiInStringa(std::string_view chiave, T valore, bool criptato =
     return criptato ? ToBase64(json) : json;
 }
 
+/// The value of a packet in plain JSON, or nothing when the text is no such packet.
+template <typename T>
+std::optional<T> LeggiPacchetto(std::string_view stringa) {
+    PacchettoSalvataggio<T> pacchetto;
+    if (!Archivio::Leggi(stringa, [&](Archivio& archivio) { pacchetto.Serializza(archivio); }))
+        return std::nullopt;
+    return std::move(pacchetto.valore);
+}
+
 /// The value of a packet in plain JSON.
 template <typename T>
 Caricato<T> ConvertiInOggetto(std::string_view stringa) {
-    PacchettoSalvataggio<T> pacchetto;
-    if (!Archivio::Leggi(stringa, [&](Archivio& archivio) { pacchetto.Serializza(archivio); })) return {};
-    return std::move(pacchetto.valore);
+    std::optional<T> valore = LeggiPacchetto<T>(stringa);
+    if (!valore) return {};
+    return std::move(*valore);
 }
 
 }  // namespace brenvale::VelmoFramework

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/Application.h"
 #include "engine/services/Files.h"
+#include "engine/services/SavedFile.h"
 
 namespace brenvale {
 namespace {
@@ -54,6 +55,7 @@ void SaveManager::Inizializza(TipoPercorsoSalvataggio percorsoSalvataggio, std::
     const std::string percorso =
         CartellaBase(percorsoSalvataggio, percorsoManuale) + "/" + std::string(cartellaSalvataggio);
     if (!Files::createFolder(percorso)) Log::warning(Messaggio("Impossibile creare la cartella", percorso));
+    Files::removeStaleTemporaries(percorso);
     Stato().percorso = percorso;
     Stato().inizializzato = true;
     Log::info("SaveManager: Inizializzato");
@@ -95,20 +97,23 @@ std::optional<std::string> SaveManager::Scrivi(std::string_view chiave, std::str
     const auto file = PercorsoFile(chiave, nomeFileCriptato);
     if (chiave.empty()) Log::warning("SaveManager: La chiave non può essere vuota!");
     if (chiave.empty() || !file) return std::nullopt;
-    if (!Files::write(*file, contenuto)) {
-        Log::warning(Messaggio("Impossibile salvare", chiave));
-        return std::nullopt;
-    }
+    if (!SavedFile::write(*file, contenuto)) return std::nullopt;
     Log::info(Messaggio("Salvato", chiave));
     return contenuto;
 }
 
-std::string SaveManager::Leggi(std::string_view chiave, bool valoreCriptato, bool nomeFileCriptato) {
+std::optional<std::string> SaveManager::Leggi(std::string_view chiave, bool valoreCriptato,
+                                              bool nomeFileCriptato) {
     const auto file = PercorsoFile(chiave, nomeFileCriptato);
-    std::optional<std::string> testo = file && Files::exists(*file) ? Files::read(*file) : std::nullopt;
+    if (!file || !Files::exists(*file)) return std::nullopt;
+    std::optional<std::string> testo = Files::read(*file);
     if (testo && valoreCriptato) testo = VelmoFramework::FromBase64(*testo);
     if (testo) Log::info(Messaggio("Caricato", chiave));
     return testo.value_or("");
+}
+
+void SaveManager::MettiDaParte(std::string_view chiave, bool nomeFileCriptato) {
+    if (const auto file = PercorsoFile(chiave, nomeFileCriptato)) SavedFile::setAside(*file);
 }
 
 }  // namespace brenvale

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "VelmoFramework/Scripts/foundations/PacchettoSalvataggio.h"
 
@@ -24,7 +25,7 @@ public:
     static std::string PrendiPercorsoSalvataggio();
 
     /// T is a flag, a number, a text or a `Serializzabile` record. Returns what was written; on failure it
-    /// warns, returns nothing and leaves the earlier file as it was.
+    /// warns, as the preferences do, returns nothing and leaves the earlier file as it was.
     template <typename T>
     static std::optional<std::string> Salva(std::string_view chiave, const T& valore,
                                             bool valoreCriptato = true, bool nomeFileCriptato = false) {
@@ -33,11 +34,19 @@ public:
                       nomeFileCriptato);
     }
 
-    /// The flags must be those it was saved with. A missing or damaged file gives the default.
+    /// The flags must be those it was saved with. A missing or damaged file gives the default; a damaged one
+    /// is set aside with a warning, as the preferences are.
     template <typename T>
     static VelmoFramework::Caricato<T> Carica(std::string_view chiave, bool valoreCriptato = true,
                                               bool nomeFileCriptato = false) {
-        return VelmoFramework::ConvertiInOggetto<T>(Leggi(chiave, valoreCriptato, nomeFileCriptato));
+        const std::optional<std::string> testo = Leggi(chiave, valoreCriptato, nomeFileCriptato);
+        if (!testo) return {};
+        std::optional<T> valore = VelmoFramework::LeggiPacchetto<T>(*testo);
+        if (!valore) {
+            MettiDaParte(chiave, nomeFileCriptato);
+            return {};
+        }
+        return std::move(*valore);
     }
 
     // Unlike `Salva` and `Carica`, these two expect an encoded file name unless told otherwise.
@@ -51,8 +60,10 @@ private:
     static void AvvisaDateTime();
     static std::optional<std::string> Scrivi(std::string_view chiave, std::string contenuto,
                                              bool nomeFileCriptato);
-    /// The packet's JSON, or the empty text.
-    static std::string Leggi(std::string_view chiave, bool valoreCriptato, bool nomeFileCriptato);
+    /// The packet's JSON; the empty text for a file that cannot be read or decoded; nothing with no file.
+    static std::optional<std::string> Leggi(std::string_view chiave, bool valoreCriptato,
+                                            bool nomeFileCriptato);
+    static void MettiDaParte(std::string_view chiave, bool nomeFileCriptato);
 };
 
 }  // namespace brenvale

@@ -84,6 +84,28 @@ TEST_F(ServerScreens, TheCardShowsProgressAndRefreshesOnlyInView) {
     EXPECT_EQ(card().sliderBarraDownload->value(), 1);
 }
 
+TEST_F(ServerScreens, ANegativeCountIsRefusedLikeAnyOtherBadNumber) {
+    server.setDownloads("-5");
+    server.setDownloadsNeeded("5000");
+    start(kReported);
+    ASSERT_TRUE(runUntil([] { return card().downloadNecessari == 5000 && isIdle(*card().networkManager); }));
+    EXPECT_EQ(card().downloadAttuali, 0);
+    EXPECT_FALSE(card().blocco_barraDownload->isActive() || card().blocco_gameInDevelopment->isActive());
+
+    // Whichever answer comes first, a needed count below zero leaves the goal where it was.
+    for (const bool countFirst : {true, false}) {
+        if (countFirst) card().CalcolaDownload("100");
+        card().ValoreDownloadNecessariScaricato("-5");
+        if (!countFirst) card().CalcolaDownload("100");
+        EXPECT_EQ(card().downloadNecessari, 5000);
+        EXPECT_TRUE(card().blocco_barraDownload->isActive());
+        EXPECT_FALSE(card().blocco_gameInDevelopment->isActive());
+        EXPECT_FLOAT_EQ(card().sliderBarraDownload->value(), 0.02F);
+    }
+    scrollToEnd();
+    EXPECT_TRUE(shows("100") && shows("/5,000"));
+}
+
 TEST_F(ServerScreens, TheCardAsksAgainAfterAMatchCutItsRequestShort) {
     server.setFault(Fault::Silence);
     start(kReported);

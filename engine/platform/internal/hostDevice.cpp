@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/internal/openWithDesktop.h"
 #include "engine/scene/Log.h"
 #include "engine/services/Files.h"
 #include "engine/services/Publisher.h"
@@ -39,6 +40,15 @@ std::string wantedDataFolder() {
     return folderName(SdlMemory<char>(SDL_GetPrefPath("", "brenvale"), SDL_free).get());
 }
 
+/// SDL reports success on a Linux desktop even when xdg-open cannot start, or finds nothing to open the link.
+bool openLink(const std::string& link) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return openWithDesktop(link);
+#else
+    return SDL_OpenURL(link.c_str()) == 0;
+#endif
+}
+
 /// Empty, which stands for a scratch folder, when the real one cannot be made.
 std::string dataFolder() {
     std::string folder = wantedDataFolder();
@@ -58,7 +68,7 @@ DeviceInfo hostDevice() {
     device.programFolder = folderName(SdlMemory<char>(SDL_GetBasePath(), SDL_free).get());
     // On Android, SDL's per-user folder is the activity's internal files directory.
     if (device.platform == Platform::Android) device.internalFilesFolder = device.dataFolder;
-    device.openLink = [](const std::string& link) { return SDL_OpenURL(link.c_str()) == 0; };
+    device.openLink = openLink;
     device.copyText = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; };
     device.publisherFile = Publisher::installedFile();
     return device;

@@ -5,14 +5,34 @@
 #include <utility>
 
 #include "engine/scene/Guard.h"
-#include "engine/scene/Log.h"
 #include "engine/services/Application.h"
 #include "engine/services/Files.h"
+#include "engine/services/SavedFile.h"
 
 namespace brenvale {
 namespace {
 
 using Json = nlohmann::json;
+
+/// The file is one object of plain values, so any list or object inside it is damage. Stopping there keeps a
+/// file of brackets from costing memory in proportion to its depth.
+constexpr int kLevels = 1;
+
+struct TooDeep {};
+
+Json parseFlat(const std::string& text) {
+    const auto stopTooDeep = [](int depth, Json::parse_event_t event, const Json& /*parsed*/) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= kLevels) throw TooDeep();
+        return true;
+    };
+    try {
+        return Json::parse(text, stopTooDeep, /*allow_exceptions=*/false);
+    } catch (const TooDeep&) {
+        return Json::value_t::discarded;
+    }
+}
 
 std::optional<PreferenceStore::Value> valueOf(const Json& json) {
     if (json.is_string()) return json.get<std::string>();
@@ -24,7 +44,7 @@ std::optional<PreferenceStore::Value> valueOf(const Json& json) {
 }
 
 std::optional<PreferenceStore::Values> parse(const std::string& text) {
-    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json json = parseFlat(text);
     if (!json.is_object()) return std::nullopt;
     PreferenceStore::Values values;
     for (const auto& member : json.items()) {
@@ -46,11 +66,13 @@ std::string textOf(const PreferenceStore::Values& values) {
 }  // namespace
 
 PreferenceStore::PreferenceStore() : path_(Application::persistentDataFolder() + "/preferences.json") {
+    // The preferences are the first thing of the data folder that a start reads.
+    Files::removeStaleTemporaries(Application::persistentDataFolder());
     if (!Files::exists(path_)) return;
     if (std::optional<Values> values = parse(Files::read(path_).value_or(""))) {
         values_ = std::move(*values);
     } else {
-        setDamagedFileAside();
+        SavedFile::setAside(path_);
     }
 }
 
@@ -74,15 +96,8 @@ void PreferenceStore::remove(std::string_view key) {
 
 bool PreferenceStore::save() {
     if (!changed_) return true;
-    changed_ = !Files::write(path_, textOf(values_));
-    if (changed_) Log::error("Failed to save the preferences to " + path_);
+    changed_ = !SavedFile::write(path_, textOf(values_));
     return !changed_;
-}
-
-void PreferenceStore::setDamagedFileAside() const {
-    const std::string aside = path_ + ".damaged";
-    const bool kept = Files::rename(path_, aside);
-    Log::warning("The preferences are damaged, so the defaults are used" + (kept ? "; see " + aside : ""));
 }
 
 }  // namespace brenvale

@@ -25,8 +25,6 @@ public:
     bool save();
 
 private:
-    void setDamagedFileAside() const;
-
     std::string path_;
     Values values_;
     bool changed_ = false;

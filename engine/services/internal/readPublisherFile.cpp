@@ -16,6 +16,21 @@ using Json = nlohmann::json;
 constexpr int kLastPort = 65535;
 constexpr int kLongestAdSeconds = 120;
 constexpr int kLargestNumber = 1'000'000;
+/// Bytes of any one text: a title, a link or a path. Real ones are a hundredth of this, and a longer title
+/// would stall the panel that lays it out.
+constexpr std::size_t kLongestText = 4096;
+/// Lists and objects within each other. The deepest key is an app's excludedGraphics, four levels down.
+constexpr int kDeepestNesting = 8;
+/// Bytes of a key that a warning quotes, so that it stays one line.
+constexpr std::size_t kLongestQuotedKey = 60;
+
+/// As JSON, so that no key can break the line, and cut short, at a whole character.
+std::string quotedKey(std::string_view key) {
+    if (key.size() <= kLongestQuotedKey) return Json(key).dump();
+    std::size_t end = kLongestQuotedKey;
+    while (end > 0 && (static_cast<unsigned char>(key[end]) & 0xC0U) == 0x80U) --end;
+    return Json(std::string(key.substr(0, end)) + "...").dump();
+}
 
 /// A value of the file, or the lack of one, with the keys that lead to it.
 class Value {
@@ -26,8 +41,7 @@ public:
     explicit operator bool() const { return json_ != nullptr; }
 
     [[noreturn]] void reject(const std::string& reason) const {
-        // Quoted as JSON, so that no key can break the line.
-        throw std::runtime_error((key_.empty() ? "the file" : Json(key_).dump()) + " " + reason);
+        throw std::runtime_error((key_.empty() ? "the file" : quotedKey(key_)) + " " + reason);
     }
 
     const Value& required() const {
@@ -65,8 +79,11 @@ public:
     }
 
     std::string text() const {
-        if (json_ != nullptr && !json_->is_string()) reject("must be a text");
-        return json_ != nullptr ? json_->get<std::string>() : "";
+        if (json_ == nullptr) return "";
+        if (!json_->is_string()) reject("must be a text");
+        const auto& value = json_->get_ref<const std::string&>();
+        if (value.size() > kLongestText) reject("is longer than " + std::to_string(kLongestText) + " bytes");
+        return value;
     }
 
     std::string text(bool (*isValid)(std::string_view), const char* kind) const {
@@ -174,16 +191,24 @@ PublisherSettings readSettings(const Value& root) {
     return settings;
 }
 
-/// A fault of syntax is placed by the last key read before it.
+/// A fault of syntax is placed by the last key read before it. Nesting past the deepest stops the parse at
+/// once, so that a file of brackets costs no memory.
 Json parse(const std::string& text) {
     std::string lastKey;
+    const auto after = [&lastKey] { return lastKey.empty() ? "" : " after " + quotedKey(lastKey); };
+    const auto watch = [&](int depth, Json::parse_event_t event, const Json& parsed) {
+        if (event == Json::parse_event_t::key) lastKey = parsed.get<std::string>();
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= kDeepestNesting)
+            throw std::runtime_error("it nests deeper than " + std::to_string(kDeepestNesting) + " levels" +
+                                     after());
+        return true;
+    };
     try {
-        return Json::parse(text, [&lastKey](int /*depth*/, Json::parse_event_t event, const Json& parsed) {
-            if (event == Json::parse_event_t::key) lastKey = parsed.dump();
-            return true;
-        });
+        return Json::parse(text, watch);
     } catch (const Json::exception&) {
-        throw std::runtime_error("it is not valid JSON" + (lastKey.empty() ? "" : " after " + lastKey));
+        throw std::runtime_error("it is not valid JSON" + after());
     }
 }
 
@@ -191,7 +216,10 @@ Json parse(const std::string& text) {
 
 PublisherSettings readPublisherFile(const std::string& path) {
     const std::optional<std::string> text = Files::read(path);
-    if (!text) throw std::runtime_error("the file cannot be read");
+    if (!text) {
+        throw std::runtime_error("the file cannot be read, or is larger than " +
+                                 std::to_string(Files::kLargestRead >> 20) + " MB");
+    }
     const Json json = parse(*text);
     return readSettings({&json, "", std::filesystem::path(path).parent_path()});
 }

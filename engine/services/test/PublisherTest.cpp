@@ -35,7 +35,7 @@ TEST_F(PublisherFile, GivesAddressesAndPathsReadyToUse) {
 }
 
 TEST_F(PublisherFile, AMalformedOneGetsOneLineThatNamesTheKeyAndCountsAsNone) {
-    const std::pair<std::string, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {R"("sotre": "")", R"("sotre" is not a known key)"},
         {R"("store": "file:///bin/sh")", R"("store" must be an http)"},
         {R"("mail": "a@b?cc=c")", R"("mail" must be)"},
@@ -46,13 +46,33 @@ TEST_F(PublisherFile, AMalformedOneGetsOneLineThatNamesTheKeyAndCountsAsNone) {
         {R"("promotedApps": [{"title": 3}])", R"("promotedApps[0].title" must be a text)"},
         {R"("promotedApps": [{"title": "A"}])", R"("promotedApps[0].thumbnail" is missing)"},
         {R"("tutorials": {"pool": })", R"(not valid JSON after "pool")"},
+        {R"("tutorials": {"pool": )" + std::string(100'000, '['),
+         R"(nests deeper than 8 levels after "pool")"},
+        {R"("promotedApps": [{"title": ")" + std::string(4097, 'T') + "\"}]",
+         R"("promotedApps[0].title" is longer than 4096 bytes)"},
+        // A warning quotes one line of a key at most.
+        {'"' + std::string(100'000, 'k') + R"(": 1)",
+         '"' + std::string(60, 'k') + R"(..." is not a known key)"},
+        {R"("tutorials": {")" + std::string(100'000, 'k') + R"(": })",
+         R"(not valid JSON after ")" + std::string(60, 'k') + R"(...")"},
     };
     for (const auto& [member, complaint] : cases) {
-        EXPECT_EQ(load(R"({"site": "https://site.example", )" + member + "}").site, "") << member;
+        const std::string shown = member.substr(0, 60);
+        EXPECT_EQ(load(R"({"site": "https://site.example", )" + member + "}").site, "") << shown;
         Publisher::settings();
-        EXPECT_EQ(takeWarnings(complaint), 1) << member;
+        EXPECT_EQ(takeWarnings(complaint), 1) << shown;
         EXPECT_EQ(takeWarnings(), 0);
     }
+}
+
+TEST_F(PublisherFile, TextsUpToTheirCapAreTakenAndALargerFileIsNot) {
+    const std::string app = R"({"promotedApps": [{"title": ")" + std::string(4096, 'T') +
+                            R"(", "thumbnail": "t.png", "preferenceKey": "k"}]})";
+    EXPECT_EQ(load(app).promotedApps.at(0).title.size(), 4096U);
+    EXPECT_EQ(takeWarnings(), 0);
+
+    EXPECT_TRUE(load(app + std::string(Files::kLargestRead, ' ')).promotedApps.empty());
+    EXPECT_EQ(takeWarnings("larger than 1 MB"), 1);
 }
 
 using AnalyticsFile = WorldTest;
@@ -67,6 +87,11 @@ TEST_F(AnalyticsFile, KeepsTheNewestWholeLinesWithinItsCap) {
     EXPECT_LE(text.size(), Analytics::kMaxFileBytes);
     EXPECT_GT(text.size(), Analytics::kMaxFileBytes / 3);
     EXPECT_TRUE(text.starts_with("{\"event\":\"xx") && text.ends_with("x499\",\"ticks\":7}\n"));
+
+    // One that has grown past its cap by other hands starts again.
+    ASSERT_TRUE(Files::write(Analytics::file(), std::string(Files::kLargestRead * 2, 'x')));
+    Analytics::record("b");
+    EXPECT_EQ(Files::read(Analytics::file()), "{\"event\":\"b\",\"ticks\":7}\n");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/services/Application.h"
@@ -12,6 +16,7 @@ namespace brenvale {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 /// The folder is the first base, so that it outlives the world, which saves into it as it ends.
 struct PreferencesTest : ScratchFolder, WorldTest {
@@ -55,12 +60,52 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedLeavesNoLitterAndIsTriedAgain) {
     Preferences::setInt("count", 1);
     ASSERT_TRUE(Files::createFolder(file));
     EXPECT_FALSE(Preferences::save());
-    EXPECT_EQ(takeErrors("Failed to save"), 1);
+    EXPECT_EQ(takeWarnings("Failed to save " + file), 1);
     EXPECT_TRUE(Files::list(path()).empty());
 
     ASSERT_EQ(std::remove(file.c_str()), 0);
     EXPECT_TRUE(Preferences::save());
     EXPECT_TRUE(Files::exists(file));
+}
+
+TEST(FilesTest, AReadStopsPastItsCap) {
+    const ScratchFolder folder;
+    const std::string file = folder.path() + "/big";
+    ASSERT_TRUE(Files::write(file, std::string(Files::kLargestRead, '[')));
+    EXPECT_EQ(Files::read(file).value_or("").size(), Files::kLargestRead);
+    ASSERT_TRUE(Files::write(file, std::string(Files::kLargestRead + 1, '[')));
+    EXPECT_EQ(Files::read(file), std::nullopt);
+    EXPECT_EQ(Files::read(file, 10), std::nullopt);
+    EXPECT_EQ(Files::read(file, SIZE_MAX).value_or("").size(), Files::kLargestRead + 1);
+}
+
+/// The number of a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) std::_Exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(FilesTest, OnlyTheTemporariesOfEndedProcessesAreSwept) {
+    const ScratchFolder folder;
+    const auto temporary = [&](const std::string& name, pid_t process) {
+        return folder.path() + "/" + name + ".tmp" + std::to_string(process);
+    };
+    // This process writes nothing while it sweeps, so a file with its number is an earlier one's.
+    const std::vector<std::string> stale = {temporary("preferences.json", endedProcess()),
+                                            temporary("analytics.jsonl", getpid())};
+    const std::vector<std::string> kept = {temporary("preferences.json", getppid()),
+                                           folder.path() + "/notes.tmp",
+                                           folder.path() + "/.tmp12",
+                                           folder.path() + "/a.tmp12b",
+                                           folder.path() + "/a.tmp-12",
+                                           folder.path() + "/preferences.json"};
+    for (const auto& list : {stale, kept}) {
+        for (const std::string& file : list) ASSERT_TRUE(Files::write(file, "{}"));
+    }
+    Files::removeStaleTemporaries(folder.path());
+    EXPECT_THAT(Files::list(folder.path()), UnorderedElementsAreArray(kept));
 }
 
 using ApplicationTest = WorldTest;

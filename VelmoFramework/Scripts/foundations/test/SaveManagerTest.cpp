@@ -60,11 +60,15 @@ TEST_F(SaveManagerTest, ByDefaultOnlyTheValueIsEncoded) {
     SaveManager::Salva("Visto", true);
     EXPECT_EQ(Files::read(File("Visto")), ToBase64(R"({"chiave":"Visto","valore":true})"));
     EXPECT_TRUE(SaveManager::Carica<bool>("Visto"));
-    EXPECT_FALSE(SaveManager::Carica<bool>("Visto", false));
     EXPECT_FALSE(SaveManager::Esiste("Visto") || SaveManager::Cancella("Visto"));
     EXPECT_TRUE(SaveManager::Cancella("Visto", false));
     EXPECT_FALSE(SaveManager::Carica<bool>("Visto"));
     EXPECT_EQ(takeInfos("Cancellato <Visto>"), 1);
+
+    // Read as plain JSON, the Base64 is no packet.
+    SaveManager::Salva("Visto", true);
+    EXPECT_FALSE(SaveManager::Carica<bool>("Visto", false));
+    EXPECT_EQ(takeWarnings("damaged"), 1);
 }
 
 TEST_F(SaveManagerTest, AnEncodedNameTakesAnyKey) {
@@ -91,7 +95,7 @@ TEST_F(SaveManagerTest, AFailedWriteIsNotReportedAsSaved) {
     Files::createFolder(File("Occupato"));
     EXPECT_FALSE(SaveManager::Salva("Occupato", true));
     EXPECT_EQ(takeInfos("Salvato"), 0);
-    EXPECT_EQ(takeWarnings("Impossibile salvare"), 1);
+    EXPECT_EQ(takeWarnings("Failed to save " + File("Occupato")), 1);
 }
 
 TEST_F(SaveManagerTest, ADamagedFileLoadsAsTheDefault) {
@@ -108,8 +112,26 @@ TEST_F(SaveManagerTest, ADamagedFileLoadsAsTheDefault) {
                                   R"({"valore":{"volume":1e999}})",
                                   "\xFF\xFE",
                                   R"({"valore":)" + profondo + R"(,"chiave":""})"};
-    for (const std::string& guasto : guasti) EXPECT_FALSE(CaricaDa(guasto)) << guasto.substr(0, 40);
+    for (const std::string& guasto : guasti) {
+        EXPECT_FALSE(CaricaDa(guasto)) << guasto.substr(0, 40);
+        EXPECT_EQ(takeWarnings(File("Prova") + " is damaged"), 1);
+        EXPECT_FALSE(Files::exists(File("Prova")));
+        EXPECT_TRUE(Files::read(File("Prova") + ".damaged") == guasto);
+    }
     EXPECT_FALSE(CaricaDa(R"({"valore":{}})", true));
+    EXPECT_EQ(takeWarnings("damaged"), 1);
+}
+
+/// Records lie within records, but none so deep: a text that nests further is refused, unread.
+TEST_F(SaveManagerTest, NestingPastSixteenLevelsIsDamage) {
+    const auto annidato = [](int livelli) {
+        // The packet and its value are the first two levels.
+        const int interni = livelli - 2;
+        return R"({"valore":{"nuovo":)" + std::string(interni, '[') + std::string(interni, ']') + "}}";
+    };
+    EXPECT_TRUE(CaricaDa(annidato(16)));
+    EXPECT_FALSE(CaricaDa(annidato(17)));
+    EXPECT_EQ(takeWarnings("damaged"), 1);
 }
 
 TEST_F(SaveManagerTest, MissingFieldsKeepTheirDefaultsAndUnknownOnesAreIgnored) {
