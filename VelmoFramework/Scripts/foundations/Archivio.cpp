@@ -11,8 +11,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Records inside records; the deepest saved so far lies two levels down. A text nested deeper is damage, and
-/// the parse stops there rather than build a value for each bracket.
+/// Records inside records; the deepest saved today, a record in its packet, is two levels. A text that nests
+/// deeper than this is damage, and the parse stops there rather than build a value for each bracket.
 constexpr int kLivelliMassimi = 16;
 
 struct TroppoProfondo {};

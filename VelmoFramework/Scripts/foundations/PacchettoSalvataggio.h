@@ -66,12 +66,19 @@ std::optional<T> LeggiPacchetto(std::string_view stringa) {
     return std::move(pacchetto.valore);
 }
 
+template <typename T>
+Caricato<T> ComeCaricato(std::optional<T> valore) {
+    if constexpr (Serializzabile<T>) {
+        return valore;
+    } else {
+        return std::move(valore).value_or(T{});
+    }
+}
+
 /// The value of a packet in plain JSON.
 template <typename T>
 Caricato<T> ConvertiInOggetto(std::string_view stringa) {
-    std::optional<T> valore = LeggiPacchetto<T>(stringa);
-    if (!valore) return {};
-    return std::move(*valore);
+    return ComeCaricato(LeggiPacchetto<T>(stringa));
 }
 
 }  // namespace brenvale::VelmoFramework

@@ -42,11 +42,8 @@ public:
         const std::optional<std::string> testo = Leggi(chiave, valoreCriptato, nomeFileCriptato);
         if (!testo) return {};
         std::optional<T> valore = VelmoFramework::LeggiPacchetto<T>(*testo);
-        if (!valore) {
-            MettiDaParte(chiave, nomeFileCriptato);
-            return {};
-        }
-        return std::move(*valore);
+        if (!valore) MettiDaParte(chiave, nomeFileCriptato);
+        return VelmoFramework::ComeCaricato(std::move(valore));
     }
 
     // Unlike `Salva` and `Carica`, these two expect an encoded file name unless told otherwise.
