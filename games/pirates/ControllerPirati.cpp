@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "VelmoFramework/Scripts/audio/AudioManager.h"
-#include "VelmoFramework/Scripts/tween/CurvaAnimazione.h"
 #include "VelmoFramework/Scripts/tween/VelmoTween.h"
 #include "app/content/kit/FitView.h"
 #include "app/shell/Controller.h"
@@ -59,14 +58,12 @@ void ControllerPirati::SetDimensione(float dimensione) const {
 Routine ControllerPirati::Intro() {
     co_await realSeconds(kAttesaIntro);
     VelmoTween::Valore(telecamera->node(), fovNormale, fovLontano, kTempoAllontana)
-        ->SetCurvaAnimazione(TipoCurvaAnimazione::Smooth)
-        .SetOnUpdate([this](float dimensione) { SetDimensione(dimensione); });
+        ->SetOnUpdate([this](float dimensione) { SetDimensione(dimensione); });
     co_await realSeconds(kAttesaLontano);
     const Ref<FitView> fit = telecamera->node().get<FitView>();
     const float attuale = fit ? fovNormale / fit->zoom() : telecamera->orthographicSize();
     VelmoTween::Valore(telecamera->node(), attuale, fovNormale, kTempoAvvicina)
-        ->SetCurvaAnimazione(TipoCurvaAnimazione::Smooth)
-        .SetCancellaTweenSimili()
+        ->SetCancellaTweenSimili()
         .SetOnUpdate([this](float dimensione) { SetDimensione(dimensione); });
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/shell/Controller.h"
+#include "engine/physics2d/Contact2D.h"
 #include "engine/scene/World.h"
 #include "games/racing/CheckpointMacchinina.h"
 #include "games/racing/ControllerMacchinine.h"
@@ -165,6 +166,37 @@ TEST_F(Racing, AGapInTheRouteLeavesAnEmptyEntryAndTheComputerKeepsItsLastStick) 
     blue().joystick->direzione = Vec2{0.6F, 0.8F};
     wait(kStep);
     EXPECT_TRUE(isNear(Vec3{blue().joystick->direzione}, {0.6F, 0.8F, 0}, 1e-4F));
+}
+
+/// Counts a car's contacts with the road.
+struct RoadContacts : Component {
+    int begins = 0;
+    int ends = 0;
+    void onTriggerBegin2D(const Contact2D& contact) override {
+        if (contact.collider->node().hasTag(kRoadTag)) ++begins;
+    }
+    void onTriggerEnd2D(const Contact2D& contact) override {
+        if (contact.collider->node().hasTag(kRoadTag)) ++ends;
+    }
+};
+
+TEST_F(Racing, TheRoadIsOneAreaThatACarStaysOnAcrossItsSeams) {
+    start(entry());
+    match().canTap = false;  // The car is carried along the middle line, not driven.
+    const Ref<RoadContacts> road = red().node().add<RoadContacts>();
+    for (const int seam : {kLineSamples / 2, kLineSamples}) {
+        for (int sample = seam - 12; sample <= seam + 12; ++sample) {
+            place(red(), lineSample(sample));
+            EXPECT_FALSE(red().sterrato) << "at sample " << sample;
+        }
+    }
+    EXPECT_EQ(road->ends, 0);
+    place(red(), besideTheLine(kLineSamples / 2, -(kHalfRoad + kOuterWall) / 2));
+    EXPECT_TRUE(red().sterrato);
+    EXPECT_EQ(road->ends, 1);
+    place(red(), lineSample(kLineSamples / 2));
+    EXPECT_FALSE(red().sterrato);
+    EXPECT_EQ(road->begins, 1);
 }
 
 TEST_F(Racing, OffTheRoadOnlyTheEngineSoundChanges) {
