@@ -84,9 +84,35 @@ void terraces(Node& root) {
     picture(root, art::seats, Order::kBackdrop)->setTiled({even(view.x), even(view.y)});
 }
 
+/// The advertising boards on the grass between the pitch's rim and the stands: down each side, the whole
+/// height of the tallest screen, and either side of each goal. They are only pictures; the rim is the wall.
+constexpr float kBoardsX = 10.75F;
+constexpr float kBoardsWidth = 0.9F;
+constexpr float kEndBoardsY = 19.25F;
+constexpr float kEndBoardsFrom = 5.3F;
+constexpr float kEndBoardsTo = 10.3F;
+constexpr float kQuarterTurn = 90;
+
+void boards(Node& root) {
+    const float height = widestView(kField).y;
+    for (const float side : {-1.0F, 1.0F}) {
+        picture(root, art::boards, Order::kGround + 2, {side * kBoardsX, 0})
+            ->setTiled({kBoardsWidth, height});
+        const float length = kEndBoardsTo - kEndBoardsFrom;
+        for (const float end : {-1.0F, 1.0F}) {
+            const Vec3 place{side * (kEndBoardsFrom + length / 2), end * kEndBoardsY};
+            picture(root, art::boards, Order::kGround + 2, place)
+                ->setTiled({kBoardsWidth, length})
+                .node()
+                .turned(kQuarterTurn);
+        }
+    }
+}
+
 }  // namespace
 
 void scenery(Node& root, ControllerCalcio& match, Node& ball) {
+    boards(root);
     Node& stands = root.child("Stands");
     stands.add<AudioPlayer>(sound::crowd)->setLoop(true).setVolume(kMurmur).setPlayOnEnable(true);
     terraces(stands);
