@@ -1,4 +1,6 @@
 #include "app/content/kit/particles.h"
+#include "app/content/kit/props.h"
+#include "app/content/kit/sides.h"
 #include "app/content/kit/sounds.h"
 #include "app/content/kit/stage.h"
 #include "games/minigolf/Content.h"
@@ -8,9 +10,27 @@
 #include "games/minigolf/parts.h"
 
 namespace brenvale::minigolf {
+namespace {
+
+/// The garden round the course, as for red's end; blue's is the same turned round. The course fills a 9:16
+/// screen, so these stand on the lawn that a taller or a wider screen shows, clear of the scores and the exit
+/// button.
+void garden(Node& root) {
+    for (const Giocatore side : kSides) {
+        putProps(root, side, Order::kGround + 2,
+                 {{art::windmill, {-4.5F, -18}, 0, 1.2F},
+                  {art::flowers, {4.2F, -16.6F}, 10, 1.3F},
+                  {art::flowers, {10.1F, -3.5F}, -20, 1.3F},
+                  {art::flowers, {-10.1F, -12.5F}, 30, 1.3F},
+                  {art::duck, {10.5F, -9.5F}}});
+    }
+}
+
+}  // namespace
 
 void scenery(Node& root, ControllerMinigolf& match) {
     backdrop(root, art::lawn, kField);
+    garden(root);
 
     Node& gust = root.child("Wind");
     VentoMinigolf& wind = *gust.add<VentoMinigolf>();
