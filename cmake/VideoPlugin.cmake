@@ -1,6 +1,6 @@
 # FFmpeg takes 50 ms and 23 MB to load, so it sits in a plug-in that the first video opens. A build without
 # FFmpeg has no plug-in, and shows thumbnails.
-pkg_check_modules(FFMPEG IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+pkg_check_modules(FFMPEG IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 if(FFMPEG_FOUND)
     add_library(video_plugin MODULE engine/services/plugin/VideoPlugin.cpp)
     target_link_libraries(video_plugin PRIVATE PkgConfig::FFMPEG)

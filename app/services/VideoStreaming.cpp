@@ -31,6 +31,8 @@ void VideoStreaming::ApplicaThumbnail(std::shared_ptr<const Texture> immagine) c
 Routine VideoStreaming::Riproduci(Action callback) {
     isInizializzando = true;
     const ScopeExit libera([this] { isInizializzando = false; });
+    // The sound is decoded only for a player that will carry it.
+    videoPlayer->setAudioOutput(usaAudio ? audioSource : Ref<AudioPlayer>());
     videoPlayer->prepare();
     co_await until([this] { return videoPlayer->isPrepared(); });
 

@@ -17,6 +17,7 @@ class VideoStreaming : public Component {
 public:
     /// Show the thumbnail and play, one frame after each enabling.
     bool onStart = true;
+    /// The clip's sound goes through `audioSource`, which plays with the video.
     bool usaAudio = true;
     std::shared_ptr<const Texture> thumbnail;
     /// Seconds of real time from the start of playback to the swap of pictures.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/SoundStream.h"
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/math/Scalar.h"
 
@@ -11,6 +12,12 @@ namespace brenvale {
 AudioPlayer& AudioPlayer::setClip(AudioClip clip) {
     if (clip != clip_) stop();
     clip_ = clip;
+    return *this;
+}
+
+AudioPlayer& AudioPlayer::setStream(std::shared_ptr<SoundStream> stream) {
+    if (stream != stream_) stop();
+    stream_ = std::move(stream);
     return *this;
 }
 
@@ -42,6 +49,10 @@ AudioPlayer& AudioPlayer::setPlayOnEnable(bool play) {
 }
 
 void AudioPlayer::play() {
+    if (stream_) {
+        playStream();
+        return;
+    }
     stop();
     if (!clip_ || !isActiveAndEnabled()) return;
     length_ = clip_.length();
@@ -49,6 +60,14 @@ void AudioPlayer::play() {
     voice_ = AudioSystem::current().play(clip_, voiceSettings());
     state_ = State::Playing;
     settledAt_ = Time::realNow();
+}
+
+void AudioPlayer::playStream() {
+    if (isPlaying()) return;
+    stop();
+    if (!isActiveAndEnabled() || stream_->hasEnded()) return;
+    voice_ = AudioSystem::current().play(stream_, voiceSettings());
+    state_ = State::Playing;
 }
 
 void AudioPlayer::stop() {
@@ -70,11 +89,12 @@ void AudioPlayer::resume() {
 }
 
 bool AudioPlayer::isPlaying() const {
+    if (stream_) return state_ == State::Playing && !stream_->hasEnded();
     return state_ == State::Playing && position() < length_;
 }
 
 float AudioPlayer::time() const {
-    return position() < length_ ? static_cast<float>(position()) : 0;
+    return stream_ || position() < length_ ? static_cast<float>(position()) : 0;
 }
 
 void AudioPlayer::onEnable() {
@@ -87,6 +107,7 @@ void AudioPlayer::onDisable() {
 
 /// At or beyond the length once a clip that does not loop is over.
 double AudioPlayer::position() const {
+    if (stream_) return state_ == State::Stopped ? 0 : stream_->position();
     if (state_ != State::Playing) return settledPosition_;
     const double reached = settledPosition_ + (Time::realNow() - settledAt_) * pitch_;
     return loop_ ? std::fmod(reached, length_) : reached;

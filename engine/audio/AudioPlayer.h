@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/content/AudioClip.h"
 #include "engine/scene/Component.h"
 
 namespace brenvale {
 
+class SoundStream;
 struct VoiceSettings;
 
 /// Plays one clip at a time. Every setting takes effect at once, in the middle of a sound too.
@@ -22,6 +24,11 @@ public:
     AudioClip clip() const { return clip_; }
     /// Changing to another clip stops the sound.
     AudioPlayer& setClip(AudioClip clip);
+
+    const std::shared_ptr<SoundStream>& stream() const { return stream_; }
+    /// Plays the stream in place of the clip while it is set; changing to another one stops the sound. A
+    /// stream keeps its own pace and ends when it does, so the pitch and the loop leave it alone.
+    AudioPlayer& setStream(std::shared_ptr<SoundStream> stream);
 
     float volume() const { return volume_; }
     /// Linear gain, clamped to 0..1.
@@ -42,7 +49,8 @@ public:
     /// Starts the clip whenever the player becomes enabled, the first time included. Off at first.
     AudioPlayer& setPlayOnEnable(bool play);
 
-    /// From the beginning. Does nothing without a clip, or while disabled or hidden.
+    /// From the beginning. Does nothing without a clip, or while disabled or hidden. A stream is heard from
+    /// where it is, and a stream that is being heard goes on.
     void play();
     void stop();
     void pause();
@@ -51,7 +59,7 @@ public:
 
     /// False while paused.
     bool isPlaying() const;
-    /// Seconds into the clip; 0 when stopped.
+    /// Seconds into the clip, or on the stream's clock; 0 when stopped.
     float time() const;
 
     void onEnable() override;
@@ -60,12 +68,14 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
+    void playStream();
     double position() const;
     void settle();
     VoiceSettings voiceSettings() const;
     AudioPlayer& updateVoice();
 
     AudioClip clip_;
+    std::shared_ptr<SoundStream> stream_;
     float volume_ = 1;
     float pitch_ = 1;
     bool loop_ = false;

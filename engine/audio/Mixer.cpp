@@ -16,13 +16,22 @@ std::int16_t toSample(float value) {
 }  // namespace
 
 Mixer::VoiceId Mixer::play(std::shared_ptr<const AudioSamples> samples, const VoiceSettings& settings) {
+    if (!samples || samples->frames() == 0) return add(std::nullopt);
+    return add(Voice(std::move(samples), settings, kSampleRate));
+}
+
+Mixer::VoiceId Mixer::play(std::shared_ptr<SoundStream> stream, const VoiceSettings& settings) {
+    if (!stream) return add(std::nullopt);
+    return add(Voice(std::move(stream), settings));
+}
+
+/// An empty sound gets an id too, so that the caller need not tell the two apart.
+Mixer::VoiceId Mixer::add(std::optional<Voice> voice) {
     const std::scoped_lock lock(mutex_);
-    // Ended voices are cleared here, so that the audio thread never releases a clip.
+    // Ended voices are cleared here, so that the audio thread never releases a clip or a stream.
     std::erase_if(slots_, [](const Slot& slot) { return slot.voice.ended(); });
     ++lastId_;
-    if (samples && samples->frames() > 0) {
-        slots_.push_back({lastId_, Voice(std::move(samples), settings, kSampleRate)});
-    }
+    if (voice) slots_.push_back({lastId_, std::move(*voice)});
     return lastId_;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/audio/Voice.h"
 
 namespace brenvale {
+
+class SoundStream;
 
 /// Sums voices into 16-bit stereo that always peaks below -1 dBFS. Volume changes, pauses and stops are
 /// ramped over a few milliseconds, so none of them clicks.
@@ -25,6 +28,7 @@ public:
     using VoiceId = std::uint64_t;
 
     VoiceId play(std::shared_ptr<const AudioSamples> samples, const VoiceSettings& settings);
+    VoiceId play(std::shared_ptr<SoundStream> stream, const VoiceSettings& settings);
     void change(VoiceId voice, const VoiceSettings& settings);
     void stop(VoiceId voice);
     void setMasterVolume(float volume);
@@ -38,6 +42,7 @@ private:
         Voice voice;
     };
 
+    VoiceId add(std::optional<Voice> voice);
     Voice* find(VoiceId id);
     void renderBlock(std::span<std::int16_t> out);
 

@@ -1,10 +1,16 @@
 #include "engine/audio/Voice.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "engine/audio/SoundStream.h"
+
 namespace brenvale {
 namespace {
+
+/// A stream is read in pieces of this many frames, whatever the mixer's block.
+constexpr std::size_t kStreamPiece = 256;
 
 /// Catmull-Rom weights of four neighbouring frames, for a point `t` of the way from the second to the third.
 std::array<float, 4> splineWeights(float t) {
@@ -22,8 +28,13 @@ Voice::Voice(std::shared_ptr<const AudioSamples> samples, const VoiceSettings& s
     aimGain();
 }
 
+Voice::Voice(std::shared_ptr<SoundStream> stream, const VoiceSettings& settings)
+    : stream_(std::move(stream)), settings_{.volume = settings.volume, .paused = settings.paused} {
+    aimGain();
+}
+
 void Voice::change(const VoiceSettings& settings) {
-    settings_ = settings;
+    settings_ = stream_ ? VoiceSettings{.volume = settings.volume, .paused = settings.paused} : settings;
     aimGain();
 }
 
@@ -38,11 +49,28 @@ bool Voice::ended() const {
 
 void Voice::addTo(std::span<StereoFrame> mix) {
     heard_ = true;
+    if (stream_) {
+        addStreamTo(mix);
+        return;
+    }
     const double step = rateRatio_ * settings_.pitch;
     for (StereoFrame& frame : mix) {
         if (ended() || (settings_.paused && gain_.restsAtZero())) return;
         if (!gain_.restsAtZero()) frame += interpolated() * gain_.next();
         advance(step);
+    }
+}
+
+/// A paused stream is not read, so it falls behind its clock and catches up when it goes on.
+void Voice::addStreamTo(std::span<StereoFrame> mix) {
+    std::array<StereoFrame, kStreamPiece> piece;
+    while (!mix.empty()) {
+        reachedEnd_ = stream_->hasEnded();
+        if (ended() || (settings_.paused && gain_.restsAtZero())) return;
+        const std::size_t count = std::min(mix.size(), piece.size());
+        stream_->read(std::span(piece).first(count));
+        for (std::size_t i = 0; i < count; ++i) mix[i] += piece[i] * gain_.next();
+        mix = mix.subspan(count);
     }
 }
 

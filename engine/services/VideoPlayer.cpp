@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/content/Content.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
@@ -53,10 +55,21 @@ VideoPlayer& VideoPlayer::setLoop(bool loop) {
     return *this;
 }
 
+VideoPlayer& VideoPlayer::setAudioOutput(Ref<AudioPlayer> output) {
+    if (output != audioOutput_) stop();
+    audioOutput_ = std::move(output);
+    return *this;
+}
+
 void VideoPlayer::prepare() {
     if (stream_ || source_.empty()) return;
     stop();
     VideoStream::Order order{.plugin = pluginPath(), .loop = loop_};
+    if (audioOutput_) {
+        sound_ = std::make_shared<SoundStream>();
+        audioOutput_->setStream(sound_);
+        order.sound = sound_;
+    }
     if (isLink_) {
         order.download = world().system<WebSystem>().start({.url = source_, .maxBytes = kMaxLinkBytes});
     } else {
@@ -68,16 +81,23 @@ void VideoPlayer::prepare() {
 
 void VideoPlayer::play() {
     prepare();
-    if (stream_) state_ = State::Playing;
+    if (!stream_) return;
+    state_ = State::Playing;
+    tellSound();
+    if (audioOutput_ && sound_ && audioOutput_->stream() == sound_) audioOutput_->play();
 }
 
 void VideoPlayer::pause() {
     if (stream_) state_ = State::Paused;
+    tellSound();
 }
 
 void VideoPlayer::stop() {
     if (stream_) stream_->cancel();
     stream_.reset();
+    if (sound_) sound_->close();
+    if (audioOutput_ && sound_ && audioOutput_->stream() == sound_) audioOutput_->setStream(nullptr);
+    sound_.reset();
     texture_.reset();
     state_ = State::Stopped;
     time_ = shownUntil_ = length_ = 0;
@@ -85,6 +105,11 @@ void VideoPlayer::stop() {
 
 void VideoPlayer::onFrame() {
     if (!stream_) return;
+    moveOn();
+    tellSound();
+}
+
+void VideoPlayer::moveOn() {
     if (isPlaying()) time_ += Time::realDelta();
     showDueFrame();
     // Asked first, because the thread may add a last frame just before it stops.
@@ -92,6 +117,11 @@ void VideoPlayer::onFrame() {
     if (stream_->hasFrame() || time_ < shownUntil_) return;
     time_ = shownUntil_;  // The clock waits for a slow link.
     if (stopped) conclude();
+}
+
+/// The sound follows the pictures' clock, which stands still while they wait for a slow link.
+void VideoPlayer::tellSound() const {
+    if (sound_) sound_->setClock(time_, isPlaying());
 }
 
 void VideoPlayer::showDueFrame() {
@@ -116,6 +146,7 @@ void VideoPlayer::show(const VideoFrame& frame) {
 void VideoPlayer::conclude() {
     const std::string error = stream_->error();
     stream_.reset();
+    if (sound_) sound_->close();
     state_ = error.empty() ? State::Ended : State::Failed;
     if (hasFailed()) Log::warning("Cannot play " + source_ + ": " + error);
 }

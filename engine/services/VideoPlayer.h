@@ -7,12 +7,15 @@
 
 namespace brenvale {
 
+class AudioPlayer;
+class SoundStream;
 class Texture;
 class VideoStream;
 struct VideoFrame;
 
-/// Plays an MP4 or WebM clip into a texture, in real time and without its sound. Reading and decoding happen
-/// on other threads, and no call here waits for them. Disabling the player stops it.
+/// Plays an MP4 or WebM clip into a texture in real time, and its sound through an audio player when it is
+/// given one. Reading and decoding happen on other threads, and no call here waits for them. Disabling the
+/// player stops it.
 class VideoPlayer : public Component {
 public:
     /// A longer download fails.
@@ -25,6 +28,10 @@ public:
     /// An http or https address. Playback can start while the rest is still arriving.
     VideoPlayer& setLink(std::string url);
     VideoPlayer& setLoop(bool loop);
+    /// The player that the clip's sound goes through, as a stream that keeps to this player's clock: it
+    /// pauses, stops and loops with the pictures. Its volume and mute count, and so does the master volume.
+    /// With none the clip is silent.
+    VideoPlayer& setAudioOutput(Ref<AudioPlayer> output);
 
     /// Starts loading, unless that is under way or done. With no clip and no link nothing happens.
     void prepare();
@@ -56,6 +63,8 @@ public:
 private:
     enum class State { Stopped, Loaded, Playing, Paused, Ended, Failed };
 
+    void moveOn();
+    void tellSound() const;
     void showDueFrame();
     void show(const VideoFrame& frame);
     void conclude();
@@ -63,9 +72,11 @@ private:
     std::string source_;
     bool isLink_ = false;
     bool loop_ = false;
+    Ref<AudioPlayer> audioOutput_;
 
     State state_ = State::Stopped;
     std::shared_ptr<VideoStream> stream_;
+    std::shared_ptr<SoundStream> sound_;
     std::shared_ptr<Texture> texture_;
     double time_ = 0;
     double shownUntil_ = 0;

@@ -27,6 +27,10 @@ Mixer::VoiceId AudioSystem::play(AudioClip clip, const VoiceSettings& settings) 
     return mixer_ ? mixer_->play(clip.samples(), settings) : 0;
 }
 
+Mixer::VoiceId AudioSystem::play(std::shared_ptr<SoundStream> stream, const VoiceSettings& settings) {
+    return mixer_ ? mixer_->play(std::move(stream), settings) : 0;
+}
+
 void AudioSystem::change(Mixer::VoiceId voice, const VoiceSettings& settings) {
     if (mixer_) mixer_->change(voice, settings);
 }

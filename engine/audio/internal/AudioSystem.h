@@ -20,6 +20,7 @@ public:
     void setMasterVolume(float volume);
 
     Mixer::VoiceId play(AudioClip clip, const VoiceSettings& settings);
+    Mixer::VoiceId play(std::shared_ptr<SoundStream> stream, const VoiceSettings& settings);
     void change(Mixer::VoiceId voice, const VoiceSettings& settings);
     void stop(Mixer::VoiceId voice);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/audio/SoundStream.h"
 #include "engine/services/Files.h"
 
 namespace brenvale {
@@ -66,6 +67,7 @@ bool VideoStream::hasFrame() const {
 
 void VideoStream::cancel() {
     if (order_.download) order_.download->cancel();
+    if (order_.sound) order_.sound->close();
     const std::lock_guard lock(mutex_);
     cancelled_ = true;
     roomMade_.notify_one();
@@ -82,6 +84,7 @@ void VideoStream::run() {
             error_ = order_.download->result().text;
         order_.download->cancel();
     }
+    if (order_.sound) order_.sound->finish();
     stopped_ = true;
 }
 
@@ -93,7 +96,9 @@ std::string VideoStream::decode() {
     if (!source) source = std::make_shared<FileSource>(order_.file);
     do {
         timeShift_.reset();
+        soundAhead_.clear();
         if (const char* error = decodeOnce(*source, *this)) return error;
+        if (order_.sound && !hasSound_) order_.sound->finish();
     } while (order_.loop && !cancelled_);
     return {};
 }
@@ -103,12 +108,34 @@ bool VideoStream::take(VideoFrame frame) {
     frame.start = std::min(frame.start + *timeShift_, lastEnd_ + kLongestGapSeconds);
     frame.duration = std::min(frame.duration, kLongestGapSeconds);
     lastEnd_ = frame.start + frame.duration;
+    for (const VideoSound& sound : soundAhead_) pass(sound);
+    soundAhead_.clear();
 
     std::unique_lock lock(mutex_);
     roomMade_.wait(lock, [this] { return cancelled_ || frames_.size() < kFramesAhead; });
     if (cancelled_) return false;
     frames_.push_back(std::move(frame));
     return true;
+}
+
+int VideoStream::soundRate() const {
+    return order_.sound ? SoundStream::kSampleRate : 0;
+}
+
+void VideoStream::takeSound(VideoSound sound) {
+    hasSound_ = true;
+    if (timeShift_) {
+        pass(sound);
+    } else {
+        soundAhead_.push_back(std::move(sound));
+    }
+}
+
+void VideoStream::pass(const VideoSound& sound) const {
+    const std::span<const float> samples = sound.samples;
+    std::vector<StereoFrame> frames(samples.size() / 2);
+    for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = {samples[2 * i], samples[2 * i + 1]};
+    order_.sound->write(frames, std::min(sound.start + *timeShift_, lastEnd_ + kLongestGapSeconds));
 }
 
 }  // namespace brenvale

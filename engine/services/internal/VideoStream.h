@@ -8,13 +8,16 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/services/internal/Transfer.h"
 
 namespace brenvale {
 
+class SoundStream;
+
 /// A clip being decoded on a thread of its own, a few frames ahead of its player. A looping clip's times
-/// run on from one round to the next.
+/// run on from one round to the next, for its pictures and its sound alike.
 class VideoStream final : private VideoSink {
 public:
     struct Order {
@@ -23,6 +26,9 @@ public:
         std::shared_ptr<Transfer> download;
         std::string file;
         bool loop = false;
+        /// Where the clip's sound goes; with none it is not decoded. It is finished when the clip has no
+        /// sound or comes to its end, and closed when the stream is cancelled.
+        std::shared_ptr<SoundStream> sound;
     };
 
     explicit VideoStream(Order order);
@@ -43,6 +49,9 @@ private:
     void run();
     std::string decode();
     bool take(VideoFrame frame) override;
+    int soundRate() const override;
+    void takeSound(VideoSound sound) override;
+    void pass(const VideoSound& sound) const;
 
     const Order order_;
     mutable std::mutex mutex_;
@@ -55,6 +64,9 @@ private:
     std::string error_;
     std::optional<double> timeShift_;
     double lastEnd_ = 0;
+    /// Sound that came before the round's first picture, which sets the time shift.
+    std::vector<VideoSound> soundAhead_;
+    bool hasSound_ = false;
 
     std::thread thread_;
 };

@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -31,6 +32,7 @@ struct Release {
     void operator()(AVPacket* packet) const { av_packet_free(&packet); }
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
     void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+    void operator()(SwrContext* resampler) const { swr_free(&resampler); }
 };
 
 template <class T>
@@ -43,6 +45,8 @@ public:
     const char* run() {
         if (!openFile()) return "it is not an MP4 or WebM file";
         if (!openCodec()) return "it has no video that can be decoded";
+        // A clip whose sound cannot be decoded still shows its pictures.
+        if (!openSound()) sound_ = nullptr;
         return decodeAll() && hasDelivered_ ? nullptr : "it is damaged";
     }
 
@@ -87,15 +91,81 @@ private:
         return avcodec_open2(codec_.get(), codec, nullptr) >= 0;
     }
 
+    bool openSound() {
+        const int rate = sink_.soundRate();
+        if (rate <= 0) return false;
+        const AVCodec* codec = nullptr;
+        const int index =
+            av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, stream_->index, &codec, 0);
+        if (index < 0) return false;
+        sound_ = format_->streams[index];
+        soundCodec_.reset(avcodec_alloc_context3(codec));
+        if (!soundCodec_ || avcodec_parameters_to_context(soundCodec_.get(), sound_->codecpar) < 0)
+            return false;
+        if (avcodec_open2(soundCodec_.get(), codec, nullptr) < 0) return false;
+        return openResampler(rate);
+    }
+
+    /// To interleaved stereo floats at the sink's rate. Mono goes to both sides at its own level, as the
+    /// engine's mono clips do.
+    bool openResampler(int rate) {
+        AVChannelLayout from{};
+        if (soundCodec_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+            av_channel_layout_default(&from, soundCodec_->ch_layout.nb_channels);
+        } else if (av_channel_layout_copy(&from, &soundCodec_->ch_layout) < 0) {
+            return false;
+        }
+        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+        SwrContext* resampler = nullptr;
+        const int made = swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, rate, &from,
+                                             soundCodec_->sample_fmt, soundCodec_->sample_rate, 0, nullptr);
+        const bool isMono = from.nb_channels == 1;
+        av_channel_layout_uninit(&from);
+        if (made < 0) return false;
+        resampler_.reset(resampler);
+        constexpr double kMonoToBothSides[] = {1, 1};
+        if (isMono && swr_set_matrix(resampler, kMonoToBothSides, 1) < 0) return false;
+        return swr_init(resampler) >= 0;
+    }
+
     bool decodeAll() {
         const Owned<AVPacket> packet(av_packet_alloc());
-        if (!packet || !picture_) return false;
+        if (!packet || !picture_ || !soundFrame_) return false;
         int status = 0;
         while ((status = av_read_frame(format_.get(), packet.get())) >= 0) {
             if (packet->stream_index == stream_->index && !decode(packet.get())) return false;
+            if (sound_ != nullptr && packet->stream_index == sound_->index) decodeSound(packet.get());
             av_packet_unref(packet.get());
         }
+        if (sound_ != nullptr) decodeSound(nullptr);
         return status == AVERROR_EOF && decode(nullptr);
+    }
+
+    /// A packet of sound that cannot be decoded is passed over; the stream fills the gap with silence. No
+    /// packet drains the codec and the resampler.
+    void decodeSound(const AVPacket* packet) {
+        if (avcodec_send_packet(soundCodec_.get(), packet) < 0) return;
+        while (avcodec_receive_frame(soundCodec_.get(), soundFrame_.get()) >= 0) {
+            const AVFrame& from = *soundFrame_;
+            const std::int64_t stamp = from.best_effort_timestamp;
+            const double start = stamp == AV_NOPTS_VALUE
+                                     ? nextSoundStart_
+                                     : static_cast<double>(stamp) * av_q2d(sound_->time_base);
+            nextSoundStart_ = start + static_cast<double>(from.nb_samples) / std::max(1, from.sample_rate);
+            resample(const_cast<const std::uint8_t**>(from.extended_data), from.nb_samples, start);
+        }
+        if (packet == nullptr) resample(nullptr, 0, nextSoundStart_);
+    }
+
+    void resample(const std::uint8_t** samples, int count, double start) {
+        const int room = swr_get_out_samples(resampler_.get(), count);
+        if (room <= 0) return;
+        VideoSound sound{.samples = std::vector<float>(static_cast<std::size_t>(room) * 2), .start = start};
+        auto* into = reinterpret_cast<std::uint8_t*>(sound.samples.data());
+        const int made = swr_convert(resampler_.get(), &into, room, samples, count);
+        if (made <= 0) return;
+        sound.samples.resize(static_cast<std::size_t>(made) * 2);
+        sink_.takeSound(std::move(sound));
     }
 
     /// No packet drains the pictures that the codec has held back.
@@ -150,6 +220,12 @@ private:
     Owned<AVFrame> picture_{av_frame_alloc()};
     Owned<SwsContext> scaler_;
     const AVStream* stream_ = nullptr;
+    // The sound's, when there is one to decode.
+    const AVStream* sound_ = nullptr;
+    Owned<AVCodecContext> soundCodec_;
+    Owned<SwrContext> resampler_;
+    Owned<AVFrame> soundFrame_{av_frame_alloc()};
+    double nextSoundStart_ = 0;
     double nextStart_ = 0;
     bool hasDelivered_ = false;
 };

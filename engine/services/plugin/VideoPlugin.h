@@ -32,12 +32,24 @@ struct VideoFrame {
     double clipLength = 0;
 };
 
+/// A stretch of a clip's sound.
+struct VideoSound {
+    /// Interleaved left and right, at the rate that the sink asked for, full scale at 1.
+    std::vector<float> samples;
+    /// Seconds, on the same clock as the pictures.
+    double start = 0;
+};
+
 class VideoSink {
 public:
     virtual ~VideoSink() = default;
 
     /// May wait for room. False asks the decoder to stop.
     virtual bool take(VideoFrame frame) = 0;
+    /// The frames a second of stereo in which the sink takes the clip's sound, or 0 to leave it undecoded.
+    virtual int soundRate() const = 0;
+    /// Between the pictures, in the file's order, when the clip has sound and the sink asked for it.
+    virtual void takeSound(VideoSound sound) = 0;
 };
 
 inline constexpr const char* kDecodeVideoSymbol = "brenvaleDecodeVideo";

@@ -1,0 +1,78 @@
+#include <chrono>
+#include <numbers>
+#include <thread>
+
+#include "app/services/VideoStreaming.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/MixRecorder.h"
+#include "engine/services/VideoPlayer.h"
+#include "tests/support/HeardSide.h"
+#include "tests/support/WorldTest.h"
+#include "tools/stand-in-server/StandInServer.h"
+
+namespace brenvale {
+namespace {
+
+/// The tone clips hold a 1000 Hz tone at half of full scale from their first second on: the mono MP4 on
+/// both sides, the stereo WebM on the left and at half that on the right.
+constexpr double kToneHertz = 1000;
+constexpr float kToneRms = 0.5F / std::numbers::sqrt2_v<float>;
+
+struct Case {
+    const char* clip;
+    bool usaAudio;
+    float masterVolume;
+    float left;
+    float right;
+};
+
+class VideoStreamingSound : public WorldTest {
+public:
+    void frame() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // The decoder's time.
+        world().advance(kFrame);
+        recorder.advance(kFrame);
+    }
+
+    MixRecorder recorder;
+};
+
+TEST_F(VideoStreamingSound, TheClipsToneComesThroughTheMixerAtItsLevelOrNotAtAll) {
+    const Case cases[] = {
+        {"tone.mp4", true, 1, kToneRms, kToneRms},
+        {"tone.mp4", true, 0.5F, kToneRms / 2, kToneRms / 2},
+        {"tone.webm", true, 1, kToneRms, kToneRms / 2},
+        {"tone.mp4", false, 1, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.clip) + (test.usaAudio ? "" : " without its sound") +
+                     " at master volume " + std::to_string(test.masterVolume));
+        Audio::setMasterVolume(test.masterVolume);
+        Ref<VideoStreaming> video;
+        Node& root = build([&](Node& node) {
+            node.add<AudioPlayer>();
+            video = node.add<VideoStreaming>();
+            video->usaAudio = test.usaAudio;
+            video->videoPlayer->setClip(StandInServer::samples() + "/" + test.clip).setLoop(true);
+        });
+        for (int frames = 0; video->videoPlayer->time() < 1.2 && frames < 3000; ++frames) frame();
+        ASSERT_GE(video->videoPlayer->time(), 1.2);
+
+        recorder.clear();
+        for (int frames = 0; frames < 30; ++frames) frame();
+        const HeardSide left(recorder.samples(), HeardSide::kLeft);
+        const HeardSide right(recorder.samples(), HeardSide::kRight);
+        EXPECT_NEAR(left.rms(), test.left, 0.01);
+        EXPECT_NEAR(right.rms(), test.right, 0.01);
+        if (test.usaAudio) {
+            EXPECT_NEAR(left.hertz(), kToneHertz, 5);
+        }
+        EXPECT_EQ(video->audioSource->isPlaying(), test.usaAudio);
+        root.destroy();
+        runFrames();
+    }
+}
+
+}  // namespace
+}  // namespace brenvale
