@@ -23,9 +23,9 @@ void SoundStream::write(std::span<const StereoFrame> frames, double start) {
     if (closed_ || finished_ || frames.empty()) return;
     if (!origin_) origin_ = start;
     const double gap = start - (*origin_ + secondsOf(written_));
-    if (gap > kToleranceSeconds) {
+    if (gap > kSeamSeconds) {
         for (std::uint64_t i = framesIn(std::min(gap, kBufferSeconds)); i > 0; --i) append({});
-    } else if (gap < -kToleranceSeconds) {
+    } else if (gap < -kSeamSeconds) {
         frames = frames.subspan(std::min<std::size_t>(frames.size(), framesIn(-gap)));
     }
     for (const StereoFrame frame : frames) append(frame);

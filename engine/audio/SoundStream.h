@@ -25,13 +25,16 @@ public:
     static constexpr double kBufferSeconds = 6;
     /// How far the sound may stray from the clock before it is brought back: less than a viewer notices.
     static constexpr double kToleranceSeconds = 0.04;
+    /// Gaps and overlaps in what is written that are mended: more than the rounding of a container's times.
+    static constexpr double kSeamSeconds = 0.005;
 
     SoundStream();
 
     // The writer's.
 
-    /// `start` is the clock's time of the first frame. Gaps and overlaps with what came before, beyond the
-    /// tolerance, are mended with silence or by dropping the overlap, so that the frames keep to the clock.
+    /// `start` is the clock's time of the first frame. Gaps and overlaps with what came before, such as at
+    /// the seam of a loop, are mended with silence or by dropping the overlap, so that the frames keep to the
+    /// clock.
     void write(std::span<const StereoFrame> frames, double start);
     /// No more will come: the stream ends once the rest is heard.
     void finish();

@@ -110,7 +110,16 @@ int runScript(const Options& options) {
     if (options.subject != "-" && !file) throw UsageError("cannot read " + options.subject);
     const std::vector<PlayableGame> games = playableGames();
     AppRun run(catalogue(), options.run);
+    std::optional<MixRecorder> mix;
+    if (!options.wav.empty()) {
+        mix.emplace();
+        run.frameRunner = [&] {
+            run.advance();
+            mix->advance(run.frameSeconds());
+        };
+    }
     Script(run, games, std::cout).run(file.is_open() ? file : std::cin);
+    if (mix && !mix->writeWav(options.wav)) throw std::runtime_error("cannot write " + options.wav);
     return run.errors();
 }
 

@@ -53,28 +53,31 @@ public:
     }
 
     MixRecorder recorder;
-    const std::string tone = StandInServer::samples() + "/tone.mp4";
     const Ref<AudioPlayer> speaker = makeNode("Speaker").add<AudioPlayer>();
     const Ref<VideoPlayer> video = makeNode("Video").add<VideoPlayer>();
 };
 
 TEST_F(VideoSound, KeepsToThePicturesThroughPausesAndLoopsAndStopsWithThem) {
-    video->setClip(tone).setLoop(true).setAudioOutput(speaker).play();
-    ASSERT_TRUE(playsInStep(1.5));
+    // The WebM's sound starts a little before its pictures.
+    for (const char* clip : {"tone.mp4", "tone.webm"}) {
+        SCOPED_TRACE(clip);
+        video->setClip(StandInServer::samples() + "/" + clip).setLoop(true).setAudioOutput(speaker).play();
+        ASSERT_TRUE(playsInStep(1.5));
 
-    video->pause();
-    EXPECT_TRUE(staysSilent(30));
-    video->play();
-    EXPECT_TRUE(playsInStep(1.5)) << "across the end of a round";
+        video->pause();
+        EXPECT_TRUE(staysSilent(30));
+        video->play();
+        EXPECT_TRUE(playsInStep(1.5)) << "across the end of a round";
 
-    speaker->pause();
-    EXPECT_TRUE(staysSilent(20));
-    speaker->resume();
-    EXPECT_TRUE(playsInStep(2)) << "after the pictures ran on without their sound";
+        speaker->pause();
+        EXPECT_TRUE(staysSilent(20));
+        speaker->resume();
+        EXPECT_TRUE(playsInStep(6)) << "after the pictures ran on without their sound, and for three rounds";
 
-    video->stop();
-    EXPECT_TRUE(staysSilent(5));
-    EXPECT_FALSE(speaker->isPlaying());
+        video->stop();
+        EXPECT_TRUE(staysSilent(5));
+        EXPECT_FALSE(speaker->isPlaying());
+    }
 }
 
 TEST_F(VideoSound, AClipWithoutSoundPlaysToItsEndInSilence) {
