@@ -57,7 +57,7 @@ VideoPlayer& VideoPlayer::setLoop(bool loop) {
 
 VideoPlayer& VideoPlayer::setAudioOutput(Ref<AudioPlayer> output) {
     if (output != audioOutput_) stop();
-    audioOutput_ = std::move(output);
+    audioOutput_ = output;
     return *this;
 }
 
