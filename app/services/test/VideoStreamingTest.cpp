@@ -1,6 +1,7 @@
 #include <chrono>
 #include <numbers>
 #include <thread>
+#include <vector>
 
 #include "app/services/VideoStreaming.h"
 #include "engine/audio/Audio.h"
@@ -29,10 +30,30 @@ struct Case {
 
 class VideoStreamingSound : public WorldTest {
 public:
-    void frame() {
+    /// One frame; false when the pictures stood still in it, waiting for the decoder.
+    bool frame(const VideoPlayer& video) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));  // The decoder's time.
+        const double before = video.time();
         world().advance(kFrame);
         recorder.advance(kFrame);
+        return video.time() - before > 0.9 * kFrame;
+    }
+
+    /// Half a second of the mix in which the pictures kept moving, and the frames after a wait left out,
+    /// since the sound waits with the pictures.
+    std::vector<std::int16_t> listen(const VideoPlayer& video) {
+        std::vector<std::int16_t> heard;
+        bool wasMoving = true;
+        for (int frames = 0, kept = 0; kept < 30 && frames < 3000; ++frames) {
+            recorder.clear();
+            const bool moving = frame(video);
+            const bool keep = moving && wasMoving;
+            wasMoving = moving;
+            if (!keep) continue;
+            ++kept;
+            heard.insert(heard.end(), recorder.samples().begin(), recorder.samples().end());
+        }
+        return heard;
     }
 
     MixRecorder recorder;
@@ -56,13 +77,14 @@ TEST_F(VideoStreamingSound, TheClipsToneComesThroughTheMixerAtItsLevelOrNotAtAll
             video->usaAudio = test.usaAudio;
             video->videoPlayer->setClip(StandInServer::samples() + "/" + test.clip).setLoop(true);
         });
-        for (int frames = 0; video->videoPlayer->time() < 1.2 && frames < 3000; ++frames) frame();
-        ASSERT_GE(video->videoPlayer->time(), 1.2);
+        for (int frames = 0; video->videoPlayer->time() < 1.1 && frames < 3000; ++frames)
+            frame(*video->videoPlayer);
+        ASSERT_GE(video->videoPlayer->time(), 1.1);
 
-        recorder.clear();
-        for (int frames = 0; frames < 30; ++frames) frame();
-        const HeardSide left(recorder.samples(), HeardSide::kLeft);
-        const HeardSide right(recorder.samples(), HeardSide::kRight);
+        const std::vector<std::int16_t> heard = listen(*video->videoPlayer);
+        EXPECT_LT(video->videoPlayer->time(), 2) << "the tone ends with the round";
+        const HeardSide left(heard, HeardSide::kLeft);
+        const HeardSide right(heard, HeardSide::kRight);
         EXPECT_NEAR(left.rms(), test.left, 0.01);
         EXPECT_NEAR(right.rms(), test.right, 0.01);
         if (test.usaAudio) {

@@ -12,6 +12,8 @@ namespace brenvale {
 namespace {
 
 constexpr std::size_t kFramesAhead = 4;
+/// Past the usual few, while the sound has not yet been decoded as far as the pictures.
+constexpr std::size_t kMostFramesAhead = 8;
 /// A damaged time stamp must not freeze the picture for good.
 constexpr double kLongestGapSeconds = 5;
 
@@ -112,7 +114,10 @@ bool VideoStream::take(VideoFrame frame) {
     soundAhead_.clear();
 
     std::unique_lock lock(mutex_);
-    roomMade_.wait(lock, [this] { return cancelled_ || frames_.size() < kFramesAhead; });
+    // The sound comes in the file beside the pictures, a little before or after them. It is decoded at least
+    // as far, so that when this thread falls behind the sound does not run dry while the pictures still move.
+    const bool soundBehind = hasSound_ && soundEnd_ < lastEnd_ && frames_.size() < kMostFramesAhead;
+    roomMade_.wait(lock, [&] { return cancelled_ || frames_.size() < kFramesAhead || soundBehind; });
     if (cancelled_) return false;
     frames_.push_back(std::move(frame));
     return true;
@@ -131,11 +136,13 @@ void VideoStream::takeSound(VideoSound sound) {
     }
 }
 
-void VideoStream::pass(const VideoSound& sound) const {
+void VideoStream::pass(const VideoSound& sound) {
     const std::span<const float> samples = sound.samples;
     std::vector<StereoFrame> frames(samples.size() / 2);
     for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = {samples[2 * i], samples[2 * i + 1]};
-    order_.sound->write(frames, std::min(sound.start + *timeShift_, lastEnd_ + kLongestGapSeconds));
+    const double start = std::min(sound.start + *timeShift_, lastEnd_ + kLongestGapSeconds);
+    order_.sound->write(frames, start);
+    soundEnd_ = start + static_cast<double>(frames.size()) / SoundStream::kSampleRate;
 }
 
 }  // namespace brenvale

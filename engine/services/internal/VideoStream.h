@@ -51,7 +51,7 @@ private:
     bool take(VideoFrame frame) override;
     int soundRate() const override;
     void takeSound(VideoSound sound) override;
-    void pass(const VideoSound& sound) const;
+    void pass(const VideoSound& sound);
 
     const Order order_;
     mutable std::mutex mutex_;
@@ -67,6 +67,8 @@ private:
     /// Sound that came before the round's first picture, which sets the time shift.
     std::vector<VideoSound> soundAhead_;
     bool hasSound_ = false;
+    /// Where the sound decoded so far ends, on the pictures' clock.
+    double soundEnd_ = 0;
 
     std::thread thread_;
 };

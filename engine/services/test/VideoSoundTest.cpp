@@ -29,20 +29,29 @@ public:
         return {recorder.samples(), HeardSide::kLeft};
     }
 
-    /// Frames while the pictures play on for `seconds`, each heard as the clip's time says; false when one
-    /// is not. Pictures that stand still give up after as many frames as the time would take.
+    /// Frames while the pictures play on for `seconds`; false when one is not heard as the clip's time says.
+    /// Where the pictures stand still for want of a picture, the sound waits for them, so neither that frame
+    /// nor the next is judged.
     bool playsInStep(double seconds) {
         const double until = video->time() + seconds;
+        bool wasMoving = true;
+        int judged = 0;
         for (int frames = 0; video->time() < until && frames < 10 * seconds / kFrame; ++frames) {
-            const double at = std::fmod(video->time(), kRoundSeconds);
+            const double before = video->time();
             const float peak = frame().peak();
+            const bool moving = video->time() - before > 0.9 * kFrame;
+            const double at = std::fmod(video->time(), kRoundSeconds);
             const bool edge = std::abs(at - 1) < kEdgeSeconds || at < kEdgeSeconds || at > 2 - kEdgeSeconds;
-            if (!edge && (at > 1) != (peak > kTonePeak * 0.8F)) {
+            const bool judge = moving && wasMoving && !edge;
+            wasMoving = moving;
+            if (!judge) continue;
+            ++judged;
+            if ((at > 1) != (peak > kTonePeak * 0.8F)) {
                 ADD_FAILURE() << "at " << video->time() << " s of the clip the mix peaks at " << peak;
                 return false;
             }
         }
-        return video->time() >= until;
+        return video->time() >= until && judged > seconds / kFrame / 2;
     }
 
     bool staysSilent(int frames) {
