@@ -1,3 +1,5 @@
+#include "app/content/kit/props.h"
+#include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
 #include "games/shuriken/Content.h"
 #include "games/shuriken/layout.h"
@@ -14,7 +16,6 @@ constexpr float kRailWidth = 3;
 constexpr float kCornerX = 4.9F;
 constexpr float kCornerY = 8.8F;
 constexpr float kOuterY = 11.9F;
-constexpr float kHalfTurn = 180;
 
 }  // namespace
 
@@ -25,18 +26,13 @@ void scenery(Node& root) {
     for (const float side : {-1.0F, 1.0F})
         picture(root, art::wall, Order::kGround + 2, {side * (kHalfWidth + kRailWidth / 2), 0})
             ->setTiled({kRailWidth, height});
-    // Each end is turned to face the player who sits there.
-    for (const float side : {-1.0F, 1.0F}) {
-        const float turn = side > 0 ? kHalfTurn : 0;
-        picture(root, art::lantern, Order::kGround + 3, {-side * kCornerX, side * kCornerY})
-            ->node()
-            .turned(turn);
-        picture(root, art::ninja, Order::kGround + 3, {side * kCornerX, side * kCornerY})
-            ->node()
-            .turned(turn);
-        picture(root, art::lantern, Order::kGround + 3, {side * kCornerX, side * kOuterY})
-            ->node()
-            .turned(turn);
+    // Each end's garden, as for red's; blue's is the same turned round, its pictures upright, so that their
+    // shadows fall the way that every other shadow does.
+    for (const Giocatore side : kSides) {
+        putProps(root, side, Order::kGround + 3,
+                 {{art::lantern, {kCornerX, -kCornerY}},
+                  {art::ninja, {-kCornerX, -kCornerY}},
+                  {art::lantern, {-kCornerX, -kOuterY}}});
     }
     // A soft shadow that the left rail casts onto the field, as the light falls down and to the right.
     picture(root, art::railShadow, Order::kGround + 1, {-kHalfWidth + 0.2F, 0})->setSize({0.4F, height});
