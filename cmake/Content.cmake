@@ -2,7 +2,8 @@
 set(BRENVALE_CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
 set(BRENVALE_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 
-find_file(BRENVALE_FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts/opentype/dosis REQUIRED)
+# The font is copied from this machine, also into a build for another processor.
+find_file(BRENVALE_FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts/opentype/dosis REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 configure_file(${BRENVALE_FONT} ${BRENVALE_CONTENT_DIR}/Dosis-ExtraBold.otf COPYONLY)
 
 # The font and SVG libraries never free their caches, which would fail every bake of a sanitizer build.

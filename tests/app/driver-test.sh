@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Holds the driver to the words, keys and exit codes of docs/driver.md.
-# usage: driver-test.sh BUILD_FOLDER
+# usage: driver-test.sh BUILD_FOLDER [EMULATOR...]
 set -uo pipefail
-drive=$1/brenvale-drive
+drive=("${@:2}" "$1/brenvale-drive")
 unset BRENVALE_PUBLISHER
-game=$("$drive" list | head -n 1)
+game=$("${drive[@]}" list | head -n 1)
 failed=0
 
 # expect CODE PATTERN WORD...: all that the driver prints is one line that matches.
 expect() {
     local code=$1 pattern=$2 output status
     shift 2
-    output=$("$drive" "$@" 2>&1)
+    output=$("${drive[@]}" "$@" 2>&1)
     status=$?
     [[ $status == "$code" && $output == $pattern && $output != *$'\n'* ]] && return
     echo "brenvale-drive $*: exit code $status, and: $output" >&2

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program in a window on a display of its own, clicks into a match, leaves it and quits; then
 # starts it to fill the display, which has no window manager to help, and quits from the menu.
-# usage: window-test.sh BUILD_FOLDER
+# usage: window-test.sh BUILD_FOLDER [EMULATOR...]
 set -euo pipefail
 build=$1
+emulator=("${@:2}")
 width=540
 height=960
 scratch=$(mktemp -d)
@@ -54,7 +55,7 @@ export DISPLAY
 
 start_app() {
     env -u BRENVALE_PUBLISHER BRENVALE_DATA_DIR="$scratch/data" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-        "$build/brenvale" "$@" 2>"$scratch/log" &
+        "${emulator[@]}" "$build/brenvale" "$@" 2>"$scratch/log" &
     app=$!
     wait_for "the window" find_window
     geometry() { xdotool getwindowgeometry --shell "$window" | sed -n "s/^$1=//p"; }

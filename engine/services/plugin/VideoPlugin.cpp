@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -19,8 +20,6 @@ constexpr std::int64_t kMaxSourcePixels = std::int64_t{4096} * 2304;
 /// Larger pictures are scaled down: each one is copied to the graphics device.
 constexpr int kMaxSide = 1280;
 constexpr double kUsualFrameSeconds = 1.0 / 30;
-/// libswscale's vector code writes a little past the end of a row.
-constexpr std::size_t kSparePixels = 64;
 
 struct Release {
     void operator()(AVIOContext* io) const {
@@ -201,14 +200,36 @@ private:
         scaler_.reset(sws_getCachedContext(scaler_.release(), from.width, from.height,
                                            static_cast<AVPixelFormat>(from.format), frame.width, frame.height,
                                            AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        if (!scaler_) return false;
-        const auto count = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
-        frame.pixels.resize(count + kSparePixels);
-        std::uint8_t* const planes[4] = {reinterpret_cast<std::uint8_t*>(frame.pixels.data())};
-        const int strides[4] = {frame.width * static_cast<int>(sizeof(Color32))};
-        const int rows = sws_scale(scaler_.get(), from.data, from.linesize, 0, from.height, planes, strides);
-        frame.pixels.resize(count);
-        return rows > 0;
+        if (!scaler_ || !fitConverted(frame.width, frame.height)) return false;
+        // Only an error counts: on ARM, libswscale's vector code for a picture of the same size converts all
+        // of it and reports 0 rows.
+        if (sws_scale(scaler_.get(), from.data, from.linesize, 0, from.height, converted_->data,
+                      converted_->linesize) < 0)
+            return false;
+        const auto width = static_cast<std::size_t>(frame.width);
+        frame.pixels.resize(width * static_cast<std::size_t>(frame.height));
+        for (int row = 0; row < frame.height; ++row) {
+            std::memcpy(&frame.pixels[static_cast<std::size_t>(row) * width],
+                        converted_->data[0] + static_cast<std::ptrdiff_t>(row) * converted_->linesize[0],
+                        width * sizeof(Color32));
+        }
+        return true;
+    }
+
+    /// libswscale's vector code stores whole aligned blocks, and writes a little past the end of a row. The
+    /// rows of a vector promise neither: on 32-bit ARM its storage is only 8-byte aligned, and a store that
+    /// expects 16 stops the program. So it writes into a frame of its own, padded and aligned, and the rows
+    /// are copied.
+    bool fitConverted(int width, int height) {
+        if (converted_ && converted_->width == width && converted_->height == height) return true;
+        converted_.reset(av_frame_alloc());
+        if (!converted_) return false;
+        converted_->format = AV_PIX_FMT_RGBA;
+        converted_->width = width;
+        converted_->height = height;
+        if (av_frame_get_buffer(converted_.get(), 0) >= 0) return true;
+        converted_.reset();
+        return false;
     }
 
     VideoSource& source_;
@@ -219,6 +240,7 @@ private:
     Owned<AVCodecContext> codec_;
     Owned<AVFrame> picture_{av_frame_alloc()};
     Owned<SwsContext> scaler_;
+    Owned<AVFrame> converted_;
     const AVStream* stream_ = nullptr;
     // The sound's, when there is one to decode.
     const AVStream* sound_ = nullptr;
