@@ -71,8 +71,12 @@ void line(CannaDaPesca& rod) {
         return rod.node().child(name).at(forSide(rod.giocatore, {0, y}));
     };
     rod.bordoSchermo = marker("Screen edge", -kField.y / 2);
-    rod.curvaFilo.AssegnaTransform(marker("Tip", -kTipLine), marker("Tip handle", -kTipLine + 0.5F),
-                                   rod.amo->child("Line handle").at({0, -0.9F}), rod.amo);
+    // One statement each: the order of a call's arguments differs between compilers and processors, and the
+    // order of the children with it.
+    const Ref<Node> tip = marker("Tip", -kTipLine);
+    const Ref<Node> tipHandle = marker("Tip handle", -kTipLine + 0.5F);
+    const Ref<Node> hookHandle = rod.amo->child("Line handle").at({0, -0.9F});
+    rod.curvaFilo.AssegnaTransform(tip, tipHandle, hookHandle, rod.amo);
     rod.lineRenderer =
         rod.node().add<LineRenderer>()->setColor(Palette::kCream).setWidth(0.06F).setOrder(Depth::kHook - 1);
 }
