@@ -33,5 +33,6 @@ set(ENV{PKG_CONFIG_LIBDIR}
     "${BRENVALE_SYSROOT}/usr/lib/${BRENVALE_TRIPLET}/pkgconfig:${BRENVALE_SYSROOT}/usr/share/pkgconfig")
 unset(ENV{PKG_CONFIG_PATH})
 
-# The libraries' own dependencies are found at link time in the sysroot, and at run time through qemu's prefix.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L ${BRENVALE_SYSROOT})
+# The programs find their libraries through qemu's prefix. Mesa's JIT-compiled rasteriser draws wrong pictures
+# under qemu-arm, and its plain one draws right ones, and sooner there.
+set(CMAKE_CROSSCOMPILING_EMULATOR env GALLIUM_DRIVER=softpipe qemu-arm -L ${BRENVALE_SYSROOT})

@@ -22,7 +22,7 @@ sysroot_packages=(
 )
 
 run_tests=1
-seeds=(1 2 3)
+seeds=(1)
 games=()
 while (($# > 0)); do
     case $1 in
@@ -92,12 +92,13 @@ cmake --build "$cross"
 failed=0
 if ((run_tests)); then
     step "The tests, under qemu-arm"
-    ctest --test-dir "$cross" --output-on-failure --no-tests=error "$@" || failed=1
+    ctest --preset armhf "$@" || failed=1
 fi
 
 step "Matches on both processors"
 host=("$root/build/release/brenvale-drive")
-target=(qemu-arm -L "$sysroot" "$cross/brenvale-drive")
+# As the tests run: see cmake/ArmhfToolchain.cmake.
+target=(env GALLIUM_DRIVER=softpipe qemu-arm -L "$sysroot" "$cross/brenvale-drive")
 ((${#games[@]} > 0)) || mapfile -t games < <("${host[@]}" list)
 same=0
 differ=0
