@@ -55,6 +55,10 @@ public:
         drawCalls_ = Device::takeDrawCalls();
         Preloader::current().afterFrame(device, start);
         whole_->bind();
+        // A window's swap hands each frame to the device; offscreen, nothing else would. A software driver
+        // then gathers frame after frame into one batch, which holds on to every texture that they drew,
+        // dropped pages and destroyed textures included, until the batch overflows.
+        if (output_ == Output::Offscreen) glFinish();
     }
 
     void finish() const {

@@ -25,7 +25,8 @@ struct Viewport {
 class FrameDrawer {
 public:
     enum class Output {
-        /// A picture in memory, with no display. The graphics context is made when it is first needed.
+        /// A picture in memory, with no display. The graphics context is made when it is first needed, and
+        /// each frame is finished by the time `draw` returns.
         Offscreen,
         /// The window whose context is current. That context serves all drawing, render textures included,
         /// and must stay current until this drawer is destroyed.

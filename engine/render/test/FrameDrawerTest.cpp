@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <png.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/test/DrawingTest.h"
+#include "engine/services/Application.h"
 
 namespace brenvale {
 namespace {
@@ -20,6 +22,12 @@ struct TestOverlay : ScreenOverlay {
 
     std::function<void(DrawList&)> paint;
 };
+
+/// What the process has taken from its allocator and not given back, a software driver's textures included.
+std::size_t bytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 void addFullScreen(DrawList& list, const Texture& texture) {
     list.addQuad(Brush(texture),
@@ -154,6 +162,30 @@ TEST_F(FrameDrawerTest, ACameraPaintsItsTextureUndrawnAndOverlaidPaintStaysInIts
     draw();
     EXPECT_TRUE(looksLike(picture.at(20, 170), kPaint));
     EXPECT_TRUE(looksLike(picture.at(80, 110), kPaint));
+}
+
+// Nothing here reads a frame back, and reading would wait for the device.
+TEST_F(FrameDrawerTest, AnOffscreenFrameLetsGoOfThePicturesThatNoLongerShow) {
+    constexpr int kSide = 512;
+    constexpr std::size_t kPageBytes = std::size_t{kSide} * kSide * 4;
+    const Sprite page = Sprite::fromPixels(
+        "memory/page", {kSide, kSide, std::vector<std::uint8_t>(kPageBytes, 255)}, {.size = {2, 2}});
+    auto texture = std::make_unique<Texture>(kSide, kSide);
+    makeNode("Overlay").add<TestOverlay>([&](DrawList& list) {
+        if (texture) addFullScreen(list, *texture);
+    });
+    drawer.draw();
+    const std::size_t before = bytesInUse();
+
+    Node& shown = makeNode("Page");
+    shown.add<SpriteRenderer>(page);
+    for (int frame = 0; frame < 3; ++frame) drawer.draw();
+    shown.destroy();
+    texture.reset();
+    runFrames();
+    Application::unloadUnusedResources();
+    for (int frame = 0; frame < 2; ++frame) drawer.draw();
+    EXPECT_LT(bytesInUse(), before + kPageBytes / 4);
 }
 
 TEST_F(FrameDrawerTest, APictureIsSavedUprightOrTheFailureIsTold) {
