@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "engine/render/internal/SpritePainter.h"
@@ -10,6 +11,8 @@ namespace {
 
 /// Tells the shader to ignore the texture.
 constexpr Vec2 kPlainUv{-1, 0};
+/// In shares of the view's area.
+constexpr float kCoverSlack = 1e-4f;
 
 }  // namespace
 
@@ -132,6 +135,46 @@ DrawList::Gathering* DrawList::gatheringFor(std::span<Gathering> made, const Bat
             return nullptr;
     }
     return nullptr;
+}
+
+std::optional<Color> DrawList::takeBackdrop() {
+    constexpr std::uint32_t kQuad = 6;
+    if (batches_.empty()) return std::nullopt;
+    Batch& first = batches_.front();
+    const bool plainAndOpaque = !first.brush.isTextured() && first.brush.opaque && !first.brush.lit;
+    if (!plainAndOpaque || first.clip || first.writesDepth || first.indexCount < kQuad) return std::nullopt;
+
+    const std::span<const std::uint32_t> corners(indices_.data() + first.firstIndex, kQuad);
+    const Color32 color = vertices_[corners[0]].color;
+    Vec2 low{kInfinity, kInfinity};
+    Vec2 high{-kInfinity, -kInfinity};
+    for (const std::uint32_t corner : corners) {
+        const Vertex& vertex = vertices_[corner];
+        if (vertex.color != color) return std::nullopt;
+        const Vec3 place = view_.toViewport(vertex.position);
+        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
+    }
+    // The two triangles fill their bounds only if every corner lies on a corner of the bounds, and their area
+    // adds up to that of the bounds.
+    const auto onCorner = [&](std::uint32_t corner) {
+        const Vec3 place = view_.toViewport(vertices_[corner].position);
+        return (place.x == low.x || place.x == high.x) && (place.y == low.y || place.y == high.y);
+    };
+    const auto area = [&](std::size_t triangle) {
+        const Vec3 a = view_.toViewport(vertices_[corners[triangle]].position);
+        const Vec3 b = view_.toViewport(vertices_[corners[triangle + 1]].position);
+        const Vec3 c = view_.toViewport(vertices_[corners[triangle + 2]].position);
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    };
+    const bool fillsBounds = std::ranges::all_of(corners, onCorner) &&
+                             std::abs(area(0) + area(3) - (high.x - low.x) * (high.y - low.y)) < kCoverSlack;
+    const bool coversView = low.x <= 0 && low.y <= 0 && high.x >= 1 && high.y >= 1;
+    if (!fillsBounds || !coversView) return std::nullopt;
+
+    first.firstIndex += kQuad;
+    first.indexCount -= kQuad;
+    return Color(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
 }
 
 void DrawList::reset(const View& view) {

@@ -104,6 +104,10 @@ public:
     /// switch between pages then costs a draw call for each page rather than one for each switch.
     void gatherRuns();
 
+    /// If the list starts with a rectangle of one opaque plain colour over the whole view, takes it out and
+    /// returns its colour: clearing to it is quicker, and needs no shader. For a list painted first.
+    std::optional<Color> takeBackdrop();
+
     /// Empties the list, keeping its memory, for triangles that will be seen through this view.
     void reset(const View& view);
     const View& view() const { return view_; }

@@ -48,9 +48,9 @@ public:
                      : offscreen_.prepare({.width = width, .height = height, .hasDepth = true});
         const Region picture{whole_->framebuffer, viewport};
         if (hasBars(viewport)) Device::clearAll(*whole_, kBarColor);
-        drawCameras(picture);
         RenderSystem::current().collectOverlays(View::ofPixels(Screen::size().x, Screen::size().y),
                                                 overlays_);
+        drawCameras(picture);
         device.paint(overlays_, picture, Device::Orientation::Screen);
         drawCalls_ = Device::takeDrawCalls();
         Preloader::current().afterFrame(device, start);
@@ -114,9 +114,11 @@ private:
         return format;
     }
 
+    /// With no camera, an overlay that covers the screen in one colour, such as a loading cover, is the
+    /// background.
     void paintShots(const Region& region) {
-        const Color background =
-            shotCount_ > 0 ? shots_[0].background.value_or(Color::black()) : Color::black();
+        const Color background = shotCount_ > 0 ? shots_[0].background.value_or(Color::black())
+                                                : overlays_.takeBackdrop().value_or(Color::black());
         const bool sharesWithBars = region.framebuffer == whole_->framebuffer && hasBars(region.area);
         (sharesWithBars ? Device::clearArea : Device::clearAll)(region, background.withAlpha(1));
         for (std::size_t i = 0; i < shotCount_; ++i) {

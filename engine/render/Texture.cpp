@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 #include "engine/render/internal/Device.h"
@@ -25,23 +27,36 @@ void Texture::setPixels(int x, int y, int width, int height, std::span<const Col
     if (!fits || pixels.size() != static_cast<std::size_t>(width) * height) {
         throw std::invalid_argument("The pixels do not fit the texture");
     }
-    pixels_.resize(static_cast<std::size_t>(width_) * height_, Color32{0, 0, 0, 0});
-    for (int row = 0; row < height; ++row) {
-        std::copy_n(pixels.begin() + row * width, width, pixels_.begin() + (y + row) * width_ + x);
+    if (!pixels_) {
+        // Zeroed by the system, so a large page of glyphs costs only the rows that are written.
+        pixels_.reset(
+            static_cast<Color32*>(std::calloc(static_cast<std::size_t>(width_) * height_, sizeof(Color32))));
+        if (!pixels_) throw std::bad_alloc();
     }
-    firstStaleRow_ = firstStaleRow_ < endStaleRow_ ? std::min(firstStaleRow_, y) : y;
-    endStaleRow_ = std::max(endStaleRow_, y + height);
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(pixels.begin() + row * width, width, pixels_.get() + (y + row) * width_ + x);
+    }
+    stale_.add(y, y + height);
+    set_.add(y, y + height);
+}
+
+void Texture::Rows::add(int from, int to) {
+    if (from >= to) return;
+    first = empty() ? from : std::min(first, from);
+    end = std::max(end, to);
 }
 
 GpuTexture& Texture::onDevice() const {
     Device::current();
     if (!onDevice_ || !onDevice_->isAlive()) {
-        onDevice_ = std::make_unique<GpuTexture>(width_, height_, filter_,
-                                                 pixels_.empty() ? nullptr : pixels_.data());
-    } else if (firstStaleRow_ < endStaleRow_) {
-        onDevice_->updateRows(pixels_.data(), firstStaleRow_, endStaleRow_);
+        // Rows that were never set are sent as clear, which is much quicker for a page of glyphs that has
+        // only a few.
+        const bool whole = set_.first == 0 && set_.end == height_;
+        onDevice_ = std::make_unique<GpuTexture>(width_, height_, filter_, whole ? pixels_.get() : nullptr);
+        stale_ = whole ? Rows{} : set_;
     }
-    firstStaleRow_ = endStaleRow_ = 0;
+    if (!stale_.empty()) onDevice_->updateRows(pixels_.get(), stale_.first, stale_.end);
+    stale_ = {};
     return *onDevice_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <vector>
@@ -45,9 +46,26 @@ private:
     int width_;
     int height_;
     TextureFilter filter_;
-    std::vector<Color32> pixels_;
-    mutable int firstStaleRow_ = 0;
-    mutable int endStaleRow_ = 0;
+    /// Some rows, from `first` up to but not including `end`.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+
+        bool empty() const { return end <= first; }
+        /// Widens the span to cover these rows too.
+        void add(int from, int to);
+    };
+
+    struct Release {
+        void operator()(Color32* pixels) const { std::free(pixels); }
+    };
+
+    /// Null until pixels are first set.
+    std::unique_ptr<Color32[], Release> pixels_;
+    /// Those that have changed since the copy on the device was made or brought up to date.
+    mutable Rows stale_;
+    /// Those that have ever been set; the rest are clear.
+    Rows set_;
     mutable std::unique_ptr<GpuTexture> onDevice_;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace brenvale {
@@ -70,12 +72,12 @@ GpuTexture::GpuTexture(int width, int height, TextureFilter filter, const void* 
     : GpuTexture(width, height, filter) {
     if (pixels != nullptr) {
         updateRows(pixels, 0, height);
-    } else {
-        const std::vector<std::uint8_t> clearRow(static_cast<std::size_t>(width) * kChannels);
-        for (int level = 0; level < levels_; ++level) {
-            for (int row = 0; row < height >> level; ++row) uploadRows(level, row, 1, clearRow.data());
-        }
+        return;
     }
+    // Memory that the system hands out zeroed, and that is never written, costs nothing to read.
+    const std::unique_ptr<void, decltype(&std::free)> clear(std::calloc(bytes(), 1), &std::free);
+    if (!clear) throw std::bad_alloc();
+    for (int level = 0; level < levels_; ++level) uploadRows(level, 0, height >> level, clear.get());
 }
 
 std::unique_ptr<GpuTexture> GpuTexture::load(AtlasPage page) {
@@ -93,10 +95,17 @@ std::size_t GpuTexture::bytes() const {
 }
 
 void GpuTexture::updateRows(const void* pixels, int firstRow, int endRow) {
-    const std::size_t skipped = static_cast<std::size_t>(firstRow * width_) * kChannels;
+    const auto rowsFrom = [&](int row) {
+        return static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(row) * width_ * kChannels;
+    };
     glBindTexture(GL_TEXTURE_2D, texture_.name());
-    uploadRows(0, firstRow, endRow - firstRow, static_cast<const std::uint8_t*>(pixels) + skipped);
-    uploadMipmaps(pixels, 0, height_);
+    uploadRows(0, firstRow, endRow - firstRow, rowsFrom(firstRow));
+    // Each texel of the deepest mipmap stands for a square of the picture, so the band widens to whole
+    // squares.
+    const int square = 1 << (levels_ - 1);
+    const int bandStart = firstRow / square * square;
+    const int bandEnd = std::min(height_, (endRow + square - 1) / square * square);
+    uploadMipmaps(rowsFrom(bandStart), bandStart, bandEnd - bandStart);
     markAllPainted();
 }
 

@@ -38,7 +38,8 @@ private:
     GpuTexture(int width, int height, TextureFilter filter);
 
     void uploadRows(int level, int firstRow, int rows, const void* pixels) const;
-    /// For a band of the full-size picture that starts on a multiple of eight rows.
+    /// For a band of the full-size picture that starts on a multiple of eight rows, and ends on one or at
+    /// the bottom.
     void uploadMipmaps(const void* band, int firstRow, int rows) const;
     void setWrap(bool repeats);
 

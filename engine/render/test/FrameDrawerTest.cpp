@@ -140,6 +140,82 @@ TEST_F(FrameDrawerTest, ATextureShowsItsFirstRowOnTopAndFollowsUpdates) {
     EXPECT_THROW(texture.setPixels(0, 2, 1, 1, std::array{Color32{}}), std::invalid_argument);
 }
 
+TEST_F(FrameDrawerTest, AMipmappedTextureFollowsAnUpdateOfSomeRowsWhenDrawnSmall) {
+    // Rows 8 to 15 of 32 are set; the rest stay clear, also in the mipmaps that a shrunk picture is drawn
+    // from.
+    Texture texture(32, 32, TextureFilter::Mipmapped);
+    const std::vector<Color32> red(32 * 8, Color32::from(Color::red()));
+    texture.setPixels(0, 8, 32, 8, red);
+    Rect shown{0, 0, 8, 8};
+    makeNode("Overlay").add<TestOverlay>([&](DrawList& list) {
+        list.addQuad(Brush(texture), {{{{shown.x, shown.y}, {0, 1}},
+                                       {{shown.xMax(), shown.y}, {1, 1}},
+                                       {{shown.xMax(), shown.yMax()}, {1, 0}},
+                                       {{shown.x, shown.yMax()}, {0, 0}}}});
+    });
+    draw();
+    EXPECT_TRUE(looksLike(picture.at(4, 5), Color::red()));
+    EXPECT_TRUE(looksLike(picture.at(4, 1), Color::white()));
+    EXPECT_TRUE(looksLike(picture.at(4, 7), Color::white()));
+
+    texture.setPixels(0, 24, 32, 8, std::vector<Color32>(32 * 8, Color32::from(Color::blue())));
+    draw();
+    EXPECT_TRUE(looksLike(picture.at(4, 1), Color::blue()));
+    EXPECT_TRUE(looksLike(picture.at(4, 5), Color::red()));
+    shown = {0, 0, 32, 32};
+    draw();
+    EXPECT_TRUE(looksLike(picture.at(16, 20), Color::red()));
+    EXPECT_TRUE(looksLike(picture.at(16, 4), Color::blue()));
+    EXPECT_TRUE(looksLike(picture.at(16, 12), Color::white()));
+}
+
+TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOneOpaqueColourOverTheScreenIsTheBackground) {
+    camera->node().setActive(false);
+    constexpr Color kSun = Color::hex(0xFFC53D);
+    Texture dot(1, 1, TextureFilter::Nearest);
+    dot.setPixels(0, 0, 1, 1, std::array{Color32::from(Color::blue())});
+    struct Case {
+        const char* what;
+        Rect backdrop;
+        Color color;
+        Vec2 turned;
+        int drawCalls;
+    };
+    for (const Case& c : {Case{"the whole screen", {0, 0, 100, 200}, kSun, {0, 0}, 1},
+                          {"more than the screen", {-5, -5, 110, 210}, kSun, {0, 0}, 1},
+                          {"a part of it", {0, 0, 100, 150}, kSun, {0, 0}, 2},
+                          {"a see-through colour", {0, 0, 100, 200}, kSun.withAlpha(0.5F), {0, 0}, 2},
+                          {"a slanted quad", {0, 0, 100, 200}, kSun, {30, 0}, 2}}) {
+        SCOPED_TRACE(c.what);
+        const Ref<TestOverlay> overlay = makeNode("Overlay").add<TestOverlay>([&](DrawList& list) {
+            const Vec2 low = c.backdrop.min() - c.turned;
+            const Vec2 high = c.backdrop.max() + c.turned;
+            const Color32 color = Color32::from(c.color);
+            Brush plain;
+            plain.opaque = color.a == UINT8_MAX;
+            list.useExactly(plain);
+            const std::uint32_t first = list.nextVertex();
+            list.addVertex({{low.x, low.y}, {}, color});
+            list.addVertex({{high.x - c.turned.x, low.y}, {}, color});
+            list.addVertex({{high.x, high.y}, {}, color});
+            list.addVertex({{low.x + c.turned.x, high.y}, {}, color});
+            list.joinQuad(first, first + 1, first + 2, first + 3);
+            list.addQuad(
+                Brush(dot),
+                {{{{40, 90}, {0, 1}}, {{60, 90}, {1, 1}}, {{60, 110}, {1, 0}}, {{40, 110}, {0, 0}}}});
+        });
+        draw();
+        EXPECT_EQ(drawer.drawCalls(), c.drawCalls);
+        EXPECT_TRUE(looksLike(picture.at(50, 100), Color::blue()));
+        if (c.drawCalls == 1) {
+            EXPECT_EQ(picture.at(5, 5), Color32::from(kSun));
+            EXPECT_EQ(picture.at(95, 195), Color32::from(kSun));
+        }
+        overlay->destroy();
+        runFrames();
+    }
+}
+
 TEST_F(FrameDrawerTest, ACameraPaintsItsTextureUndrawnAndOverlaidPaintStaysInItsExactColour) {
     constexpr Color kPaint = Color::hex(0xF0644E);
     const auto seen = std::make_shared<RenderTexture>(100, 200);
