@@ -47,11 +47,13 @@ void RenderTexture::clear(Color color) {
     const TextureWork work;
     if (color.a > 0) {
         Device::clearAll(regionOf(*this), color);
-        return onDevice().markAllPainted();
+        onDevice().markAllPainted();
+    } else {
+        // A camera wipes its target in every frame, and without a graphics card each pixel counts.
+        if (!onDevice().painted.isEmpty()) Device::clearArea(paintedRegionOf(*this), color);
+        onDevice().painted = {};
     }
-    // A camera wipes its target in every frame, and without a graphics card each pixel counts.
-    if (!onDevice().painted.isEmpty()) Device::clearArea(paintedRegionOf(*this), color);
-    onDevice().painted = {};
+    Device::current().settle();
 }
 
 void RenderTexture::overlay(const Texture& top) {
@@ -65,7 +67,9 @@ void RenderTexture::overlay(const Texture& top) {
 
 void RenderTexture::paint(const DrawList& list) {
     const TextureWork work;
-    Device::current().paint(list, regionOf(*this), Device::Orientation::Texture);
+    Device& device = Device::current();
+    device.paint(list, regionOf(*this), Device::Orientation::Texture);
+    device.settle();
     GpuTexture& texture = onDevice();
     if (!list.view().orthographic) return texture.markAllPainted();
     for (const Vertex& vertex : list.vertices())

@@ -37,6 +37,13 @@ public:
     /// A software device has no two-sample mode and takes twice as long with four, so there 2 means 1.
     int affordableSamples(int wanted) const { return isSoftware_ && wanted <= 2 ? 1 : wanted; }
 
+    /// Waits, on a software device, until what has been painted is done. Such a device paints one surface
+    /// while it gathers the work for the next, and work that goes from surface to surface without waiting
+    /// leaves it holding memory that it never gives back: tens of megabytes in a long run.
+    void settle() const {
+        if (isSoftware_) glFinish();
+    }
+
     /// A surface for passing uses, valid until the next call.
     Region scratch(int width, int height) { return scratch_.prepare({width, height}); }
 

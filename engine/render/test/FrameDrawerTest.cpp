@@ -264,6 +264,35 @@ TEST_F(FrameDrawerTest, AnOffscreenFrameLetsGoOfThePicturesThatNoLongerShow) {
     EXPECT_LT(bytesInUse(), before + kPageBytes / 4);
 }
 
+TEST_F(FrameDrawerTest, RenderTexturesPaintedInTurnLeaveNoMemoryBehind) {
+    constexpr int kSide = 256;
+    constexpr int kTargets = 4;
+    constexpr std::size_t kTargetBytes = std::size_t{kSide} * kSide * 4;
+    const auto paintInTurn = [=](int rounds) {
+        DrawList squares;
+        squares.reset(View::ofPixels(kSide, kSide));
+        for (int i = 0; i < 200; ++i) {
+            const float x = static_cast<float>(i % 20 * 10);
+            const float y = static_cast<float>(i / 20 * 10);
+            squares.addQuad(Brush(), {{{{x, y}}, {{x + 100, y}}, {{x + 100, y + 100}}, {{x, y + 100}}}});
+        }
+        std::vector<std::unique_ptr<RenderTexture>> targets;
+        for (int i = 0; i < kTargets; ++i) targets.push_back(std::make_unique<RenderTexture>(kSide, kSide));
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto& target : targets) {
+                target->clear(Color::white());
+                target->paint(squares);
+            }
+        }
+    };
+    paintInTurn(1);
+    drawer.draw();
+    const std::size_t before = bytesInUse();
+    paintInTurn(10);
+    drawer.draw();
+    EXPECT_LT(bytesInUse(), before + kTargets * kTargetBytes);
+}
+
 TEST_F(FrameDrawerTest, APictureIsSavedUprightOrTheFailureIsTold) {
     addSquare(makeNode("Square").at({-5, 10}), Color::red());
     draw();
