@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test. Arguments go to ctest: try -R audio.
+# Installs what is missing, builds everything and runs every test. Arguments go to ctest: try -R Audio (ctest matches case).
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")
 

@@ -272,11 +272,14 @@ TEST_F(FrameDrawerTest, RenderTexturesPaintedInTurnLeaveNoMemoryBehind) {
         DrawList squares;
         squares.reset(View::ofPixels(kSide, kSide));
         for (int i = 0; i < 200; ++i) {
-            const float x = static_cast<float>(i % 20 * 10);
-            const float y = static_cast<float>(i / 20 * 10);
+            const int column = i % 20;
+            const int row = i / 20;
+            const auto x = static_cast<float>(column * 10);
+            const auto y = static_cast<float>(row * 10);
             squares.addQuad(Brush(), {{{{x, y}}, {{x + 100, y}}, {{x + 100, y + 100}}, {{x, y + 100}}}});
         }
         std::vector<std::unique_ptr<RenderTexture>> targets;
+        targets.reserve(kTargets);
         for (int i = 0; i < kTargets; ++i) targets.push_back(std::make_unique<RenderTexture>(kSide, kSide));
         for (int round = 0; round < rounds; ++round) {
             for (const auto& target : targets) {
