@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/math/Vec3.h"
-#include "engine/scene/Ref.h"
+#include "app/match/Casella.h"
 
 namespace brenvale::checkers {
 
@@ -12,35 +11,8 @@ class PezzoDama;
 /// Squares along a side of the board.
 inline constexpr int kLato = 8;
 
-/// x runs from left to right, and y from red's back rank to blue's.
-struct Coordinata {
-    /// A column and a row, from 0.
-    int x = 0;
-    int y = 0;
-
-    bool operator==(const Coordinata&) const = default;
-    Coordinata operator+(Coordinata passo) const { return {x + passo.x, y + passo.y}; }
-    /// A square is one world unit wide, and the board's lower left corner is the origin.
-    Vec3 Centro() const { return {static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F, 0}; }
-};
-
-/// One square. The controller owns them all, so a pointer to one holds for the whole match.
-struct Casella {
-    Casella() = default;
-    Casella(int posX, int posY) : coordinate{posX, posY} {}
-
-    /// Where it is, and the man or king on it, if any.
-    Coordinata coordinate;
-    Ref<PezzoDama> pezzoSopra;
-
-    bool IsLibera() const { return !pezzoSopra; }
-    bool IsOccupata() const { return !IsLibera(); }
-    bool IsRossa() const;
-    bool IsBlu() const;
-    Vec3 GetPosition() const { return coordinate.Centro(); }
-    void Svuota() { pezzoSopra = {}; }
-};
-
+/// A square, and the man or king on it, if any.
+using Casella = brenvale::Casella<PezzoDama>;
 using Caselle = std::vector<Casella*>;
 
 }  // namespace brenvale::checkers
