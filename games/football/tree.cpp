@@ -1,9 +1,9 @@
 #include "app/content/Content.h"
 #include "app/content/Palette.h"
+#include "app/content/kit/ClockLook.h"
 #include "app/content/kit/screenJoystick.h"
 #include "app/content/kit/sides.h"
 #include "app/content/kit/stage.h"
-#include "games/football/ClockLook.h"
 #include "games/football/Content.h"
 #include "games/football/SquadraCalcio.h"
 #include "games/football/entry.h"
@@ -19,6 +19,9 @@ constexpr int kMatchSeconds = 60;
 constexpr Vec3 kClockPlace{6.6F, 0};
 /// "GOLDEN GOAL" is set at 25.
 constexpr float kClockFontSize = 28;
+/// World units to a unit of the font size, by the touchline and on the centre spot.
+constexpr float kClockSmallScale = 0.07F;
+constexpr float kClockBigScale = 0.13F;
 
 void clock(Node& root, ControllerCalcio& match) {
     Node& node = root.child("Clock").at(kClockPlace);
@@ -28,6 +31,8 @@ void clock(Node& root, ControllerCalcio& match) {
         .setOrder(Order::kAbove + 10);
     ClockLook& look = *node.add<ClockLook>();
     look.clock = match.scrittaSecondi;
+    look.smallScale = kClockSmallScale;
+    look.bigScale = kClockBigScale;
     look.colour = Palette::kCream;
     look.outline = Palette::kInk;
 }

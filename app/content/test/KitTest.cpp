@@ -1,4 +1,5 @@
 #include "app/content/kit/Attractor.h"
+#include "app/content/kit/ClockLook.h"
 #include "app/content/kit/FitView.h"
 #include "app/content/kit/spin.h"
 #include "app/content/kit/stage.h"
@@ -124,6 +125,45 @@ TEST_F(Kit, AnAttractorThatFollowsItsScaleReachesAndPullsInProportion) {
     EXPECT_TRUE(isNear(inside->velocity(), {-0.5F, 0}, 0.02F));
     EXPECT_TRUE(isNear(outside->velocity(), {}));
     EXPECT_TRUE(isNear(byTheClosedOne->velocity(), {}));
+}
+
+TEST_F(Kit, AClockIsSmallAsideAndBigAndFaintInTheMiddleWhereEachTickBeats) {
+    Node& node = root.child("Clock").at({3, 0, 0});
+    const Ref<ClockLook> look = node.add<ClockLook>();
+    look->clock = node.add<WorldText>("10");
+    look->smallScale = 0.5F;
+    look->bigScale = 2;
+    const auto scale = [&] { return node.localScale().x; };
+    const auto alpha = [&] { return look->clock->color().a; };
+
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(scale(), 0.5F);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    node.setPosition({});
+    runSeconds(1.5);
+    EXPECT_NEAR(scale(), 2, 0.01F);
+    EXPECT_NEAR(alpha(), look->faintSeconds, 0.01F);
+    look->clock->setText("9");
+    runFrames();
+    EXPECT_GT(scale(), 2.2F);
+    EXPECT_LE(scale(), 2 * (1 + look->beat));
+    runSeconds(0.5);
+    EXPECT_NEAR(scale(), 2, 0.01F);
+}
+
+TEST_F(Kit, AWordInTheMiddleOfTheClockStandsBigAndWholeAWhileThenStepsBack) {
+    Node& node = root.child("Clock");
+    const Ref<ClockLook> look = node.add<ClockLook>();
+    look->clock = node.add<WorldText>("GOLDEN GOAL");
+    look->smallScale = 0.5F;
+    look->bigScale = 2;
+
+    runSeconds(look->announceSeconds - 0.2F);
+    EXPECT_FLOAT_EQ(node.localScale().x, 2);
+    EXPECT_FLOAT_EQ(look->clock->color().a, 1);
+    runSeconds(1.5);
+    EXPECT_NEAR(node.localScale().x, 0.5F, 0.01F);
+    EXPECT_NEAR(look->clock->color().a, look->faintWord, 0.01F);
 }
 
 }  // namespace
