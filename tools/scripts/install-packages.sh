@@ -12,7 +12,8 @@ missing=()
 while read -r package group; do
     [[ -z $package || (-n $group && $group != "${1:-}") ]] && continue
     status=$(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [[ $status == installed* ]] || missing+=("$package")
+    # A package whose triggers wait on another apt run is configured and usable already.
+    [[ $status == installed || $status == triggers-* ]] || missing+=("$package")
 done < <(sed 's/#.*//' packages.txt; echo)
 ((${#missing[@]} > 0)) || exit 0
 
