@@ -7,7 +7,7 @@ namespace brenvale::bombards {
 
 Gioco card() {
     return {
-        .nome = StringaTradotta::Di("Castle bombards", "Bombarde del castello"),
+        .nome = StringaTradotta::Di("Bombards", "Bombarde"),
         .descrizione = StringaTradotta::Di(
             "Soldiers march on your castle. Hold to stop your swinging cannon and charge it, let go to "
             "fire: the longer you hold, the farther the ball flies. Lose every point and the castle falls.",

@@ -7,7 +7,7 @@ namespace brenvale::cops_and_robbers {
 
 Gioco card() {
     return {
-        .nome = StringaTradotta::Di("Cops and robbers", "Guardie e ladri"),
+        .nome = StringaTradotta::Di("Cops & robbers", "Guardie e ladri"),
         .descrizione = StringaTradotta::Di(
             "Steer with your thumb. As the thief grab the money and hide from the torch in the shadows; as "
             "the guard light the thief up and catch them. Roles swap each round: more money wins.",

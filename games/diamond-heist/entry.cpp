@@ -6,7 +6,7 @@
 namespace brenvale::diamond_heist {
 
 Gioco card() {
-    return {.nome = StringaTradotta::Di("Diamond heist", "Furto del diamante"),
+    return {.nome = StringaTradotta::Di("Diamond heist", "Furto di gemme"),
             .descrizione = StringaTradotta::Di(
                 "Tap your half the moment the glass case slides off, and your hand grabs the diamond first. "
                 "Strike too soon and you hit the glass; the first to 5 diamonds wins.",

@@ -7,7 +7,7 @@ namespace brenvale::dung_beetles {
 
 Gioco card() {
     return {
-        .nome = StringaTradotta::Di("Dung beetles", "Scarabei stercorari"),
+        .nome = StringaTradotta::Di("Dung beetles", "Scarabei"),
         .descrizione = StringaTradotta::Di(
             "Steer your beetle with the stick and roll the dung ball over the line at your end. The further "
             "it rolls, the bigger and heavier it gets. The first to 3 balls wins.",

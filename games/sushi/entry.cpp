@@ -7,7 +7,7 @@ namespace brenvale::sushi {
 
 Gioco card() {
     return {
-        .nome = StringaTradotta::Di("Sushi grab", "Acchiappa il sushi"),
+        .nome = StringaTradotta::Di("Sushi grab", "Caccia al sushi"),
         .descrizione = StringaTradotta::Di(
             "Tap your half to pinch a piece as the plate spins past your chopsticks: a rice ball is worth 3, "
             "an empty pinch costs 2. The first to 30 points wins.",

@@ -6,7 +6,7 @@
 namespace brenvale::whack_a_mole {
 
 Gioco card() {
-    return {.nome = StringaTradotta::Di("Whack-a-mole", "Acchiappa la talpa"),
+    return {.nome = StringaTradotta::Di("Whack-a-mole", "Acchiappatalpe"),
             .descrizione = StringaTradotta::Di(
                 "Tap the moles in your colour's bandana as they pop up, and leave the others alone: a hit "
                 "scores for the bandana's side. The first to 20 points wins.",
