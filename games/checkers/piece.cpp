@@ -4,8 +4,8 @@
 #include "app/content/kit/particles.h"
 #include "app/content/kit/popping.h"
 #include "app/content/kit/stage.h"
+#include "games/checkers/CheckerLook.h"
 #include "games/checkers/Content.h"
-#include "games/checkers/PieceLook.h"
 #include "games/checkers/parts.h"
 
 namespace brenvale::checkers {
@@ -16,7 +16,7 @@ constexpr int kImageOrder = 20;
 constexpr Vec3 kCrownPlace{0, 0.3F, 0};
 constexpr Vec3 kFacePlace{0, -0.02F, 0};
 
-void face(PieceLook& look, Node& image) {
+void face(CheckerLook& look, Node& image) {
     look.face = image.child("Face").at(kFacePlace);
     look.eyes = picture(*look.face, art::face, kImageOrder + 1)->node();
     look.pupils = picture(*look.eyes, art::pupils, kImageOrder + 2)->node();
@@ -48,7 +48,7 @@ Ref<Node> mustCapture(Node& root) {
     return ring;
 }
 
-void effects(PieceLook& look, Node& root) {
+void effects(CheckerLook& look, Node& root) {
     look.dust = particles(root.child("Dust"), Order::kPiece,
                           {.burst = 10,
                            .lifetime = {0.25F, 0.4F},
@@ -73,7 +73,7 @@ void piece(Node& root) {
     const Ref<PezzoDama> piece = root.add<PezzoDama>();
     piece->coloreRosso = Palette::kRed;
     piece->coloreBlu = Palette::kBlue;
-    PieceLook& look = *root.add<PieceLook>();
+    CheckerLook& look = *root.add<CheckerLook>();
     look.piece = piece;
     look.body = root.child("Body");
 

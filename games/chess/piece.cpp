@@ -3,8 +3,8 @@
 #include "app/content/kit/particles.h"
 #include "app/content/kit/popping.h"
 #include "app/content/kit/stage.h"
+#include "games/chess/ChessmanLook.h"
 #include "games/chess/Content.h"
-#include "games/chess/PieceLook.h"
 #include "games/chess/parts.h"
 
 namespace brenvale::chess {
@@ -13,6 +13,12 @@ namespace {
 constexpr int kImageOrder = PezzoScacchi::kOrdineARiposo;
 /// The share of the rules' shadow offset that shows.
 constexpr float kShadowReach = 0.5F;
+/// Local units that the pupils move towards the piece in play, and the size of a picked or gliding piece.
+constexpr float kPupilReach = 0.022F;
+constexpr float kLiftedScale = 1.15F;
+/// A picked piece dances; one about to be taken trembles.
+constexpr BoardPieceLook::Sway kDance{7, 9};
+constexpr BoardPieceLook::Sway kTremble{3.5F, 42};
 
 /// The rules push the shadow to the left. Its holder is a mirror, so it falls to the right like all others.
 Ref<SpriteRenderer> shadow(Node& image) {
@@ -24,7 +30,7 @@ Ref<SpriteRenderer> shadow(Node& image) {
     return shadow;
 }
 
-void dress(PieceLook& look, Node& image) {
+void dress(ChessmanLook& look, Node& image) {
     look.costumes = {{{art::pawnTrim, {0, 0.13F}},
                       {art::rookTrim, {0, 0.0F}},
                       {art::knightTrim, {-0.03F, 0.16F}, false},
@@ -33,14 +39,14 @@ void dress(PieceLook& look, Node& image) {
                       {art::kingTrim, {0, 0.05F}, false}}};
     look.trim = picture(image, art::pawnTrim, kImageOrder);
     look.face = image.child("Face");
-    look.eyes = picture(*look.face, art::eyes, kImageOrder);
-    look.pupils = picture(look.eyes->node(), art::pupils, kImageOrder);
+    look.eyes = picture(*look.face, art::eyes, kImageOrder)->node();
+    look.pupils = picture(*look.eyes, art::pupils, kImageOrder)->node();
     look.mouth = picture(*look.face, art::smile, kImageOrder, {0, -0.11F});
     look.smile = art::smile;
     look.gasp = art::gasp;
 }
 
-void effects(PieceLook& look, Node& root) {
+void effects(ChessmanLook& look, Node& root) {
     look.spotlight = picture(root, art::spotlight, Order::kShadow - 1)->node().hidden();
     look.dust = particles(root.child("Dust"), Order::kPiece,
                           {.burst = 10,
@@ -63,7 +69,11 @@ void effects(PieceLook& look, Node& root) {
 
 void piece(Node& root) {
     const Ref<PezzoScacchi> piece = root.add<PezzoScacchi>();
-    PieceLook& look = *root.add<PieceLook>();
+    ChessmanLook& look = *root.add<ChessmanLook>();
+    look.pupilReach = kPupilReach;
+    look.liftedScale = kLiftedScale;
+    look.pickedSway = kDance;
+    look.afraidSway = kTremble;
     look.piece = piece;
     look.body = root.child("Body");
 

@@ -1,6 +1,8 @@
 #include "app/content/kit/Attractor.h"
+#include "app/content/kit/BoardPieceLook.h"
 #include "app/content/kit/ClockLook.h"
 #include "app/content/kit/FitView.h"
+#include "app/content/kit/particles.h"
 #include "app/content/kit/spin.h"
 #include "app/content/kit/stage.h"
 #include "app/content/kit/touchArea.h"
@@ -164,6 +166,51 @@ TEST_F(Kit, AWordInTheMiddleOfTheClockStandsBigAndWholeAWhileThenStepsBack) {
     runSeconds(1.5);
     EXPECT_NEAR(node.localScale().x, 0.5F, 0.01F);
     EXPECT_NEAR(look->clock->color().a, look->faintWord, 0.01F);
+}
+
+/// A piece whose feelings the test sets.
+struct MoodyPiece : BoardPieceLook {
+    Mood mood;
+
+protected:
+    std::optional<Mood> feel() override { return mood; }
+};
+
+TEST_F(Kit, ABoardPieceWatchesThePlayWithItsOwnFaceAndLiftsWhilePickedOrGliding) {
+    Node& piece = root.child("Piece");
+    const Ref<MoodyPiece> look = piece.add<MoodyPiece>();
+    look->body = piece.child("Body");
+    // Upside down, as a face turned to blue is.
+    look->face = look->body->child("Face").turned(180);
+    look->eyes = look->face->child("Eyes");
+    look->pupils = look->eyes->child("Pupils");
+    look->mouth = look->face->child("Mouth").add<SpriteRenderer>();
+    look->dust = particles(piece.child("Dust"), 0, {.burst = 1});
+    Node& star = root.child("Star").at({0, 3, 0});
+    const auto size = [&] { return look->body->localScale().x; };
+
+    look->mood = {.star = &star};
+    runSeconds(0.2);
+    EXPECT_TRUE(isNear(look->pupils->localPosition(), {0, -look->pupilReach, 0}));
+    EXPECT_FLOAT_EQ(size(), 1);
+
+    look->mood = {.isPicked = true};
+    runSeconds(0.5);
+    EXPECT_EQ(look->pupils->localPosition(), Vec3::zero());
+    EXPECT_FLOAT_EQ(size(), look->liftedScale);
+    EXPECT_LT(look->body->localPosition().z, 0);
+
+    look->mood = {};
+    runSeconds(0.5);
+    EXPECT_FLOAT_EQ(size(), 1);
+    for (const float x : {0.1F, 0.2F, 0.3F}) {
+        piece.setPosition({x, 0, 0});
+        runFrames();
+        EXPECT_GT(size(), 1);
+    }
+    EXPECT_FALSE(look->dust->isPlaying());
+    runFrames();
+    EXPECT_TRUE(look->dust->isPlaying());
 }
 
 }  // namespace

@@ -2,15 +2,14 @@
 
 #include <array>
 
-#include "engine/math/Random.h"
-#include "engine/render/ParticleEmitter.h"
+#include "app/content/kit/BoardPieceLook.h"
 #include "games/chess/PezzoScacchi.h"
 
 namespace brenvale::chess {
 
-/// Brings a piece to life: it blinks, watches the play, dances when picked and trembles when it is about to
-/// be taken. It only reads the match.
-class PieceLook : public Component {
+/// A piece with a face, dressed for its kind: it dances when picked, trembles when it is about to be taken,
+/// stands in a spotlight while picked and throws stars when promoted.
+class ChessmanLook : public BoardPieceLook {
 public:
     /// What a kind of piece wears over its tinted image.
     struct Costume {
@@ -23,36 +22,19 @@ public:
     /// The piece that it shows, and a costume for each kind.
     Ref<PezzoScacchi> piece;
     std::array<Costume, PezzoScacchi::kNumeroTipi> costumes;
-    /// Between the piece and its image, since the rules tween both of those.
-    Ref<Node> body;
     Ref<SpriteRenderer> trim;
-    Ref<Node> face;
-    Ref<SpriteRenderer> eyes;
-    Ref<SpriteRenderer> pupils;
-    Ref<SpriteRenderer> mouth;
-    Sprite smile;
-    Sprite gasp;
     /// Lights the square while the piece is picked.
     Ref<Node> spotlight;
-    Ref<ParticleEmitter> dust;
     Ref<ParticleEmitter> promotionStars;
 
-    void onEnable() override;
-    void onLateFrame() override;
+protected:
+    std::optional<Mood> feel() override;
 
 private:
     void dress();
-    void blink();
-    void watch();
-    void move(bool isPicked, bool isAfraid);
     bool isInDanger() const;
 
-    RandomStream random_;
     PezzoScacchi::TipoPezzo dressedAs_ = PezzoScacchi::TipoPezzo::Pedone;
-    Vec3 lastPosition_;
-    bool wasGliding_ = false;
-    float age_ = 0;
-    float nextBlink_ = 0;
 };
 
 }  // namespace brenvale::chess
