@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/render/Texture.h"
 #include "engine/render/internal/Device.h"
 #include "engine/render/internal/Preloader.h"
 
@@ -11,7 +10,8 @@ namespace brenvale {
 namespace {
 
 /// A software driver compiles apart for pictures that repeat, and for those whose side is a power of two.
-enum class Paint { Plain, Page, RoundTile, OddTile, Glyphs };
+/// Glyphs are painted as pages are.
+enum class Paint { Plain, Page, RoundTile, OddTile };
 enum class Depth { None, Tested, Written };
 
 struct Rehearsal {
@@ -21,7 +21,7 @@ struct Rehearsal {
     bool lit = false;
 };
 
-constexpr std::array<Rehearsal, 15> kRehearsals{{
+constexpr std::array<Rehearsal, 14> kRehearsals{{
     {Paint::Page, Depth::None, true},
     {Paint::RoundTile, Depth::None, true},
     {Paint::OddTile, Depth::None, true},
@@ -33,7 +33,6 @@ constexpr std::array<Rehearsal, 15> kRehearsals{{
     {Paint::Page, Depth::Written, true},
     {Paint::Plain, Depth::Tested},
     {Paint::Page, Depth::Tested},
-    {Paint::Glyphs, Depth::Tested},
     {Paint::Page, Depth::Tested, true},
     {Paint::RoundTile, Depth::Tested, true},
     {Paint::OddTile, Depth::Tested, true},
@@ -68,9 +67,7 @@ void rehearse(Device& device, const Rehearsal& rehearsal) {
     list.reset(View::ofPixels(1, 1));
     // Depth is tested only in a list that also writes it.
     if (rehearsal.depth == Depth::Tested) addTriangle(list, brushFor({.opaque = true}), true);
-    const Texture glyphs(16, 16);
-    addTriangle(list, rehearsal.paint == Paint::Glyphs ? Brush(glyphs) : brushFor(rehearsal),
-                rehearsal.depth == Depth::Written);
+    addTriangle(list, brushFor(rehearsal), rehearsal.depth == Depth::Written);
     Surface surface;
     device.paint(list, surface.prepare({.hasDepth = true}), Device::Orientation::Screen);
 }

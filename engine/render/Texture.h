@@ -16,6 +16,10 @@ enum class TextureFilter {
     Bilinear,
     /// Bilinear with mipmaps, for a picture that is drawn much smaller than it is and seldom changes.
     Mipmapped,
+    /// Bilinear from the full-size picture, as Bilinear, for a page of glyphs. On the device it is laid out
+    /// as a mipmapped atlas page is, whose mipmaps are never sampled, so that a software driver paints glyphs
+    /// and pictures with one compiled program: that saves a compilation before the first frame.
+    Glyphs,
 };
 
 /// A picture made at run time, such as a page of glyphs or a video frame.

@@ -163,12 +163,14 @@ void Device::upload(const DrawList& list) {
 }
 
 void Device::apply(const Brush& brush, const ClipMatrix& toClip) {
+    GpuTexture* texture = nullptr;
     if (brush.texture != nullptr) {
-        brush.texture->onDevice().bind(brush.repeats);
+        texture = &brush.texture->onDevice();
     } else if (brush.page) {
-        pages_.textureOf(brush.page).bind(brush.repeats);
+        texture = &pages_.textureOf(brush.page);
     }
-    shaders_.use(brush, toClip);
+    if (texture != nullptr) texture->bind(brush.repeats);
+    shaders_.use(brush, toClip, texture != nullptr ? texture->mipmapBias() : 0);
     setEnabled(GL_BLEND, !brush.opaque);
 }
 

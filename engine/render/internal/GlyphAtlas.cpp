@@ -10,8 +10,10 @@ namespace brenvale {
 namespace {
 
 /// One page holds the glyphs of every text on the screen, and a good many more, so that all text is drawn
-/// from one texture and never splits a run of draw calls. It is the largest side that every device takes.
-constexpr int kPageSide = 2048;
+/// from one texture and never splits a run of draw calls. It is within the largest side that every device
+/// takes, 2048, and is no power of two, as atlas pages seldom are: a software driver compiles apart for
+/// textures whose sides are powers of two, and this way the first frame's glyphs and pictures share one.
+constexpr int kPageSide = 2040;
 /// A frame that fills the page spills onto another, and the next frame starts afresh.
 constexpr std::size_t kMostPages = 1;
 /// Clear pixels round each glyph, so that filtering fades its edge and never reaches a neighbour.
@@ -74,7 +76,7 @@ AtlasGlyph GlyphAtlas::store(const GlyphBitmap& bitmap, float pixelSize) {
 GlyphAtlas::Place GlyphAtlas::placeFor(int width, int height) {
     std::optional<Place> place = pages_.empty() ? std::nullopt : highestPlace(width, height);
     if (!place) {
-        pages_.push_back(std::make_unique<Texture>(kPageSide, kPageSide));
+        pages_.push_back(std::make_unique<Texture>(kPageSide, kPageSide, TextureFilter::Glyphs));
         skyline_.assign(1, {0, kPageSide, 0});
         place = highestPlace(width, height);
     }

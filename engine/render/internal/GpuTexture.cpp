@@ -12,9 +12,17 @@ namespace brenvale {
 namespace {
 
 constexpr std::size_t kChannels = 4;
+/// Keeps to the larger mipmap until it is almost twice too large, since the smaller one would look soft.
+constexpr float kMipmapBias = -0.35F;
+/// Keeps to the full-size picture for anything drawn less than 2^16 times smaller.
+constexpr float kFullSizeBias = -16;
+
+bool hasMipmaps(TextureFilter filter) {
+    return filter == TextureFilter::Mipmapped || filter == TextureFilter::Glyphs;
+}
 
 int levelCount(int width, int height, TextureFilter filter) {
-    if (filter != TextureFilter::Mipmapped) return 1;
+    if (!hasMipmaps(filter)) return 1;
     int deepest = 0;
     while (deepest < AtlasPage::kDeepestCleanMipmap && std::min(width, height) >> (deepest + 1) > 0)
         ++deepest;
@@ -59,7 +67,10 @@ std::vector<std::uint8_t> halved(const std::uint8_t* pixels, std::size_t width, 
 }  // namespace
 
 GpuTexture::GpuTexture(int width, int height, TextureFilter filter)
-    : width_(width), height_(height), levels_(levelCount(width, height, filter)) {
+    : width_(width),
+      height_(height),
+      levels_(levelCount(width, height, filter)),
+      unsampledMipmaps_(filter == TextureFilter::Glyphs) {
     const GLint sampling = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     glBindTexture(GL_TEXTURE_2D, texture_.name());
     glTexStorage2D(GL_TEXTURE_2D, levels_, GL_RGBA8, width, height);
@@ -77,7 +88,8 @@ GpuTexture::GpuTexture(int width, int height, TextureFilter filter, const void* 
     // Memory that the system hands out zeroed, and that is never written, costs nothing to read.
     const std::unique_ptr<void, decltype(&std::free)> clear(std::calloc(bytes(), 1), &std::free);
     if (!clear) throw std::bad_alloc();
-    for (int level = 0; level < levels_; ++level) uploadRows(level, 0, height >> level, clear.get());
+    const int sampledLevels = unsampledMipmaps_ ? 1 : levels_;
+    for (int level = 0; level < sampledLevels; ++level) uploadRows(level, 0, height >> level, clear.get());
 }
 
 std::unique_ptr<GpuTexture> GpuTexture::load(AtlasPage page) {
@@ -115,6 +127,7 @@ void GpuTexture::uploadRows(int level, int firstRow, int rows, const void* pixel
 }
 
 void GpuTexture::uploadMipmaps(const void* band, int firstRow, int rows) const {
+    if (unsampledMipmaps_) return;
     std::vector<std::uint8_t> mipmap;
     for (int level = 1; level < levels_ && rows >> level > 0; ++level) {
         const auto* larger = level == 1 ? static_cast<const std::uint8_t*>(band) : mipmap.data();
@@ -127,6 +140,10 @@ void GpuTexture::uploadMipmaps(const void* band, int firstRow, int rows) const {
 void GpuTexture::bind(bool repeats) {
     glBindTexture(GL_TEXTURE_2D, texture_.name());
     if (repeats != repeats_) setWrap(repeats);
+}
+
+float GpuTexture::mipmapBias() const {
+    return unsampledMipmaps_ ? kFullSizeBias : kMipmapBias;
 }
 
 void GpuTexture::setWrap(bool repeats) {

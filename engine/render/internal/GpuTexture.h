@@ -26,6 +26,8 @@ public:
     /// `pixels` is the whole picture, of which only the given rows have changed.
     void updateRows(const void* pixels, int firstRow, int endRow);
     void bind(bool repeats);
+    /// What the shader adds to the mipmap level that it would choose.
+    float mipmapBias() const;
     /// A framebuffer that draws into this texture.
     GLuint framebuffer();
 
@@ -46,6 +48,8 @@ private:
     int width_;
     int height_;
     int levels_;
+    /// Mipmaps that exist only so that the texture is of the same kind as a page, and are never sampled.
+    bool unsampledMipmaps_;
     bool repeats_ = false;
     GlObject texture_{glGenTextures, glDeleteTextures};
     std::optional<GlObject> framebuffer_;

@@ -30,20 +30,19 @@ constexpr const char* kFragmentSource = R"(
 precision highp float;
 uniform sampler2D picture;
 uniform vec3 shade;
+uniform float mipmapBias;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
 out vec4 pixel;
 
-// Keeps to the larger mipmap until it is almost twice too large, since the smaller one would look soft.
-const float kMipmapBias = -0.35;
 const float kHighlight = 0.6;
 
 void main() {
     pixel = vColor;
 #ifdef TEXTURED
     // Plain colours ride along in textured batches with u = -1, which whitens the sample.
-    pixel *= max(texture(picture, vUv, kMipmapBias), -vUv.x);
+    pixel *= max(texture(picture, vUv, mipmapBias), -vUv.x);
 #endif
 #ifdef LIT
     vec2 edge = vec2(vLight.x, 1.0 - dot(vLight.yz, vLight.yz));
@@ -86,17 +85,19 @@ GLuint link(const Brush& brush) {
 
 }  // namespace
 
-void Shaders::use(const Brush& brush, const ClipMatrix& toClip) {
+void Shaders::use(const Brush& brush, const ClipMatrix& toClip, float mipmapBias) {
     Program& program = programs_[(brush.isTextured() ? 1U : 0U) + (brush.lit ? 2U : 0U)];
     if (program.name == 0) {
         program.name = link(brush);
         program.toClip = glGetUniformLocation(program.name, "toClip");
+        program.mipmapBias = glGetUniformLocation(program.name, "mipmapBias");
         glUseProgram(program.name);
         glUniform3f(glGetUniformLocation(program.name, "shade"), Material::kShade.r, Material::kShade.g,
                     Material::kShade.b);
     }
     glUseProgram(program.name);
     glUniformMatrix4fv(program.toClip, 1, GL_TRUE, toClip.data());
+    if (program.mipmapBias >= 0) glUniform1f(program.mipmapBias, mipmapBias);
 }
 
 }  // namespace brenvale

@@ -18,12 +18,14 @@ public:
     enum Attribute : GLuint { kPosition, kUv, kColor, kLight };
 
     /// Throws GraphicsError.
-    void use(const Brush& brush, const ClipMatrix& toClip);
+    /// `mipmapBias` matters only to a textured brush.
+    void use(const Brush& brush, const ClipMatrix& toClip, float mipmapBias);
 
 private:
     struct Program {
         GLuint name = 0;
         GLint toClip = -1;
+        GLint mipmapBias = -1;
     };
 
     std::array<Program, 4> programs_{};

@@ -169,6 +169,29 @@ TEST_F(FrameDrawerTest, AMipmappedTextureFollowsAnUpdateOfSomeRowsWhenDrawnSmall
     EXPECT_TRUE(looksLike(picture.at(16, 12), Color::white()));
 }
 
+TEST_F(FrameDrawerTest, APageOfGlyphsDrawnSmallIsSampledAtFullSizeAsABilinearTextureIs) {
+    // Columns 4k+1 and 4k+2 are red, the others blue. Drawn at a quarter of its size, each pixel of the
+    // picture falls between two red columns, and every mipmap is half red and half blue.
+    std::vector<Color32> stripes;
+    for (int i = 0; i < 32 * 32; ++i)
+        stripes.push_back(Color32::from((i % 4 == 1 || i % 4 == 2) ? Color::red() : Color::blue()));
+    constexpr Color kPurple{0.5F, 0, 0.5F, 1};
+    for (const auto& [filter, seen] : {std::pair{TextureFilter::Bilinear, Color::red()},
+                                       {TextureFilter::Glyphs, Color::red()},
+                                       {TextureFilter::Mipmapped, kPurple}}) {
+        Texture texture(32, 32, filter);
+        texture.setPixels(stripes);
+        const Ref<TestOverlay> overlay = makeNode("Overlay").add<TestOverlay>([&](DrawList& list) {
+            list.addQuad(Brush(texture),
+                         {{{{0, 0}, {0, 1}}, {{8, 0}, {1, 1}}, {{8, 8}, {1, 0}}, {{0, 8}, {0, 0}}}});
+        });
+        draw();
+        for (const int x : {1, 2, 6}) EXPECT_TRUE(looksLike(picture.at(x, 4), seen, 2)) << x;
+        overlay->node().destroy();
+        runFrames();
+    }
+}
+
 TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOneOpaqueColourOverTheScreenIsTheBackground) {
     camera->node().setActive(false);
     constexpr Color kSun = Color::hex(0xFFC53D);
