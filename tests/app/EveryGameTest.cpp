@@ -5,7 +5,10 @@
 
 #include "VelmoFramework/Scripts/input/JoystickMobile.h"
 #include "VelmoFramework/Scripts/input/Touchable.h"
+#include "app/content/NodeNames.h"
 #include "app/shell/Controller.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiText.h"
 #include "games/catalogue.h"
 #include "tests/match/MatchTest.h"
 #include "tools/driver/MenuUser.h"
@@ -115,6 +118,28 @@ TEST_P(BluesControls, AreTheOnesThatGoInAMatchAgainstTheComputer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BluesControls, ::testing::ValuesIn(playableGames()), nameOf);
+
+// The narrowest screen gives a card the least room for its name, which a long one meets by being drawn
+// smaller than the rest.
+struct CardNames : ::testing::TestWithParam<Language> {};
+
+TEST_P(CardNames, FitTheirTitleLineAtFullSizeOnTheNarrowestScreen) {
+    AppRun run(catalogue(), {.width = 540, .height = 1170, .language = GetParam()});
+    MenuUser(run).reachGameList();
+    for (const PlayableGame& game : playableGames()) {
+        const Ref<Node> card = world().findNode(NodeNames::card(game.id));
+        ASSERT_TRUE(card) << game.id;
+        const Ref<Node> name = card->find("Name");
+        ASSERT_TRUE(name) << game.id;
+        const UiText& text = *name->get<UiText>();
+        EXPECT_EQ(text.layout().scale, 1) << game.id << ": \"" << text.text() << "\" is drawn smaller";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CardNames, ::testing::Values(Language::English, Language::Italian),
+                         [](const ::testing::TestParamInfo<Language>& test) {
+                             return test.param == Language::Italian ? "Italian" : "English";
+                         });
 
 TEST(Soak, AShortOneLeavesNothingBehind) {
     AppRun run(catalogue(), {});
