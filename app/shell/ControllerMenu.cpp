@@ -1,7 +1,9 @@
 #include "app/shell/ControllerMenu.h"
 
 #include "VelmoFramework/Scripts/interface/Transizione.h"
+#include "app/services/CrossPromotion.h"
 #include "app/services/MoreGames.h"
+#include "app/services/ValutaApp.h"
 #include "app/shell/Controller.h"
 #include "app/shell/MenuInterfaccia.h"
 #include "engine/input/Input.h"
@@ -53,11 +55,27 @@ void ControllerMenu::onFrame() {
 
 void ControllerMenu::Indietro() {
     if (advertising().isShowing() || ShareSheet::isOpen()) return;  // They take the key themselves.
+    if (RispondiAllaFinestra()) return;
     if (!menuAperto) {
         if (!MoreGames::IsAttivo()) CompariToastUscita();
     } else if (menuAperto->canUseBackButton) {
         menuAperto->Chiudi();
     }
+}
+
+// The offer of another app and the rating question lie over the menu but are none of its panels. Without
+// this, the key would bring up the notice behind them, and a second press would quit with them unanswered.
+bool ControllerMenu::RispondiAllaFinestra() {
+    const Ref<CrossPromotion> promotion = Controller::Instance()->crossPromotion;
+    if (promotion && promotion->interfaccia && promotion->interfaccia->isActive()) {
+        promotion->BottoneNonMiInteressaPremuto();
+        return true;
+    }
+    if (!ValutaApp::IsCreato()) return false;
+    ValutaApp& rating = *ValutaApp::Instance();
+    if (!rating.finestraValutazione || !rating.finestraValutazione->isActive()) return false;
+    rating.ValutaDopo();
+    return true;
 }
 
 }  // namespace brenvale

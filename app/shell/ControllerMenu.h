@@ -41,6 +41,8 @@ public:
 
 private:
     void Indietro();
+    /// Answers a pop-up window that is up, as its mildest button would. Returns whether one was.
+    bool RispondiAllaFinestra();
 };
 
 }  // namespace brenvale

@@ -65,6 +65,27 @@ TEST_F(Promotion, TheDriverFindsItsWayPastEveryWindow) {
     EXPECT_TRUE(links.empty());
 }
 
+TEST_F(Promotion, TheBackKeyAnswersTheOfferAndTheRatingQuestionInsteadOfOfferingToQuit) {
+    start(R"({"accensioni": 14, "ValutaApp_accensioni": 14, "ValutaApp_dataPrimoAccesso": "0"})");
+    ASSERT_TRUE(isUp("Promotion"));
+    back();
+    EXPECT_FALSE(isUp("Promotion"));
+    EXPECT_FALSE(menu().IsToastUscitaAttivo());
+
+    launch();
+    app().shouldShowAd = false;
+    app().Vittoria(Giocatore::ROSSO);
+    wait(3);
+    ASSERT_TRUE(isUp("Rating window"));
+    back();
+    EXPECT_FALSE(isUp("Rating window"));
+    EXPECT_FALSE(menu().IsToastUscitaAttivo());
+    EXPECT_TRUE(ValutaApp::Instance()->promptMostratoInQuestaSessione);
+    EXPECT_FALSE(Preferences::has(ValutaApp::kChiaveRisposto));
+    back();
+    EXPECT_TRUE(menu().IsToastUscitaAttivo());
+}
+
 TEST_F(Promotion, SkipsAnAppThatIsInstalledOrUnfitWithoutMarkingIt) {
     start(R"({"offered-submarine": 1})");
     DeviceInfo& device = Application::device();
