@@ -12,6 +12,10 @@ struct Finger {
     Vec2 position;  ///< Pixels from the picture's lower left.
     Vec2 delta;     ///< Pixels moved since the previous snapshot.
     FingerPhase phase = FingerPhase::Began;
+    /// The position as a viewport point of the screen, 0 to 1 across and up. Rules that turn a finger into
+    /// a point of the world or of a canvas start from this, which is the same at every resolution of one
+    /// aspect ratio, where pixels would round differently on each.
+    Vec2 viewport;
 
     bool began() const { return phase == FingerPhase::Began; }
     /// Lifted or cancelled: this snapshot is the last that holds the finger.

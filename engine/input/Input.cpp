@@ -46,7 +46,11 @@ bool hasMouse() {
 }
 
 Vec2 mousePosition() {
-    return snapshot().mousePosition;
+    return snapshot().mousePosition.pixels;
+}
+
+Vec2 mouseViewport() {
+    return snapshot().mousePosition.viewport;
 }
 
 bool mouseWentDown(MouseButton button) {

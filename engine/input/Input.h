@@ -23,6 +23,8 @@ std::optional<Finger> finger(int id);
 
 bool hasMouse();
 Vec2 mousePosition();
+/// The same as a viewport point of the screen; see `Finger::viewport`.
+Vec2 mouseViewport();
 bool mouseWentDown(MouseButton button = MouseButton::Left);
 bool mouseHeld(MouseButton button = MouseButton::Left);
 bool mouseWentUp(MouseButton button = MouseButton::Left);

@@ -12,11 +12,19 @@ PressTracker& presses() {
 }  // namespace
 
 void fingerDown(FingerKey finger, Vec2 position) {
-    presses().press(PressSource::ofFinger(finger), position);
+    presses().press(PressSource::ofFinger(finger), ScreenPoint::ofPixels(position));
 }
 
 void fingerMove(FingerKey finger, Vec2 position) {
-    presses().move(PressSource::ofFinger(finger), position);
+    presses().move(PressSource::ofFinger(finger), ScreenPoint::ofPixels(position));
+}
+
+void fingerDownAtViewport(FingerKey finger, Vec2 viewport) {
+    presses().press(PressSource::ofFinger(finger), ScreenPoint::ofViewport(viewport));
+}
+
+void fingerMoveToViewport(FingerKey finger, Vec2 viewport) {
+    presses().move(PressSource::ofFinger(finger), ScreenPoint::ofViewport(viewport));
 }
 
 void fingerUp(FingerKey finger) {
@@ -24,7 +32,7 @@ void fingerUp(FingerKey finger) {
 }
 
 void mouseMove(Vec2 position) {
-    presses().moveMouse(position);
+    presses().moveMouse(ScreenPoint::ofPixels(position));
 }
 
 void mouseDown(MouseButton button) {
@@ -40,7 +48,7 @@ void wheel(Vec2 notches) {
 }
 
 void keyDown(Key key) {
-    presses().press(PressSource::of(key), {});
+    presses().press(PressSource::of(key), ScreenPoint{});
 }
 
 void keyUp(Key key) {

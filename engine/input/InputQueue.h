@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "engine/input/Key.h"
+#include "engine/input/ScreenPoint.h"
 #include "engine/math/Vec2.h"
 
 /// The one way in for input: the window, the driver and the tests all report here, and `Input` shows the
-/// result from the next frame on. Positions are pixels from the picture's lower left.
+/// result from the next frame on. Positions are pixels from the picture's lower left, or viewport points
+/// for a reporter that works at no particular resolution, such as a computer player.
 /// Reports that make no sense (lifting a finger that is not down, a key that is down already) are dropped.
 namespace brenvale::InputQueue {
 
@@ -16,6 +18,9 @@ using FingerKey = std::int64_t;
 
 void fingerDown(FingerKey finger, Vec2 position);
 void fingerMove(FingerKey finger, Vec2 position);
+/// From 0 to 1 across and up the picture: the finger then has the same viewport point at any resolution.
+void fingerDownAtViewport(FingerKey finger, Vec2 viewport);
+void fingerMoveToViewport(FingerKey finger, Vec2 viewport);
 void fingerUp(FingerKey finger);
 
 void mouseMove(Vec2 position);

@@ -27,6 +27,50 @@ float Canvas::pixelsPerUnit() {
     return std::min(Screen::size().x / kReferenceSize.x, Screen::size().y / kReferenceSize.y);
 }
 
+Vec2 Canvas::screenSize() {
+    // Products and quotients of whole numbers in double, each rounded once: one ratio gives one result.
+    const double width = Screen::width();
+    const double height = Screen::height();
+    const double across = kReferenceSize.x;
+    const double up = kReferenceSize.y;
+    if (width * up <= height * across) return {kReferenceSize.x, static_cast<float>(across * height / width)};
+    return {static_cast<float>(up * width / height), kReferenceSize.y};
+}
+
+Vec2 Canvas::viewportToLocal(Vec2 viewport) const {
+    if (isNested()) return rect_->screenToLocal(scale(viewport, Screen::size()));
+    return rect_->area().min() + scale(viewport, rect_->size());
+}
+
+Vec2 Canvas::localToViewport(Vec2 local) const {
+    if (isNested()) {
+        const Vec2 pixel = node().toWorld(local).xy();
+        return {pixel.x / Screen::size().x, pixel.y / Screen::size().y};
+    }
+    const Vec2 share = local - rect_->area().min();
+    return {share.x / rect_->size().x, share.y / rect_->size().y};
+}
+
+Vec3 Canvas::positionOf(const Node& below) const {
+    Vec3 point;
+    for (const Node* each = &below; each != nullptr && each != &node(); each = each->parent().get())
+        point = each->localPosition() + each->localRotation() * scale(point, each->localScale());
+    return point;
+}
+
+void Canvas::place(Node& below, Vec3 point) const {
+    const Ref<Node> parent = below.parent();
+    below.setLocalPosition(parent ? intoSpaceOf(*parent, point) : point);
+}
+
+Vec3 Canvas::intoSpaceOf(const Node& below, Vec3 point) const {
+    if (&below == &node() || !below.parent()) return point;
+    const Vec3 turned =
+        below.localRotation().inverse() * (intoSpaceOf(*below.parent(), point) - below.localPosition());
+    const Vec3 size = below.localScale();
+    return {turned.x / size.x, turned.y / size.y, turned.z / size.z};
+}
+
 bool Canvas::isNested() const {
     const Ref<Node> parent = node().parent();
     return parent && parent->getAbove<Canvas>();
@@ -34,7 +78,7 @@ bool Canvas::isNested() const {
 
 void Canvas::fitScreen() {
     if (isNested()) return;
-    rect_->setSize(Screen::size() / pixelsPerUnit());
+    rect_->setSize(screenSize());
     node().setLocalScale(scaleUnder(node().parent(), pixelsPerUnit()));
     node().setRotation({}).setPosition(Screen::size() / 2);
 }

@@ -27,9 +27,25 @@ public:
     UiRect& rect() const { return *rect_; }
     /// Screen pixels to one canvas unit.
     static float pixelsPerUnit();
+    /// The size of an outer canvas's rectangle. It is worked out from the screen's aspect ratio alone, so
+    /// that it is the same number at every resolution of one ratio.
+    static Vec2 screenSize();
+
+    /// The point of this canvas's rectangle, in its node's space, that shows at a viewport point of the
+    /// screen. On an outer canvas no pixel enters it, so a finger's viewport point gives the same canvas
+    /// point at every resolution of one aspect ratio.
+    Vec2 viewportToLocal(Vec2 viewport) const;
+    Vec2 localToViewport(Vec2 local) const;
+    /// Where a node below stands in this canvas's node's space. It is composed from the local poses alone,
+    /// since the canvas's own pose holds the screen's pixels.
+    Vec3 positionOf(const Node& below) const;
+    /// Moves a node below to a point of this canvas's node's space, through the local poses alone.
+    void place(Node& below, Vec3 point) const;
 
     /// Whether it is drawn by itself rather than as a part of the canvas above it.
     bool isLayer() const { return order_ || !isNested(); }
+    /// Below another canvas, and so not placed by the screen.
+    bool isNested() const;
     /// Follows the screen's size and the parent's pose. The engine calls it every frame.
     void fitScreen();
 
@@ -40,7 +56,7 @@ public:
     void onEnable() override;
 
 private:
-    bool isNested() const;
+    Vec3 intoSpaceOf(const Node& below, Vec3 point) const;
 
     std::optional<int> order_;
     Ref<UiRect> rect_;

@@ -65,16 +65,16 @@ UiPointer* EventSystem::findPointer(int id) const {
     return found != pointers_.end() ? found->get() : nullptr;
 }
 
-UiPointer& EventSystem::movePointer(int id, Vec2 position) {
+UiPointer& EventSystem::movePointer(int id, ScreenPoint position) {
     UiPointer* pointer = findPointer(id);
     if (pointer == nullptr) pointer = pointers_.emplace_back(std::make_unique<UiPointer>(id, position)).get();
-    pointer->moveTo(position, nodeAt(position));
+    pointer->moveTo(position, nodeAt(position.pixels));
     return *pointer;
 }
 
 void EventSystem::followFingers() {
     for (const Finger& finger : Input::fingers()) {
-        UiPointer& pointer = movePointer(finger.id, finger.position);
+        UiPointer& pointer = movePointer(finger.id, {finger.position, finger.viewport});
         if (finger.began()) press(pointer);
         if (finger.phase == FingerPhase::Cancelled) pointer.cancel();
         if (finger.ended()) pointer.lift();
@@ -82,7 +82,7 @@ void EventSystem::followFingers() {
 }
 
 void EventSystem::followMouse() {
-    UiPointer& pointer = movePointer(kMouse, Input::mousePosition());
+    UiPointer& pointer = movePointer(kMouse, {Input::mousePosition(), Input::mouseViewport()});
     if (Input::mouseWentDown()) press(pointer);
     if (Input::mouseWasCancelled()) pointer.cancel();
     if (Input::mouseWentUp()) pointer.release();

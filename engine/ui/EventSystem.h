@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/ScreenPoint.h"
 #include "engine/scene/System.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -68,7 +69,7 @@ private:
     }
 
     UiPointer* findPointer(int id) const;
-    UiPointer& movePointer(int id, Vec2 position);
+    UiPointer& movePointer(int id, ScreenPoint position);
     void followFingers();
     void followMouse();
     void press(UiPointer& pointer);

@@ -12,6 +12,9 @@ struct PointerEvent : std::enable_shared_from_this<PointerEvent> {
     /// A finger's id, or -1 for the mouse.
     int pointerId = -1;
     Vec2 position;
+    /// The same as a viewport point of the screen, which is what a rule should measure by: unlike pixels it
+    /// is the same at every resolution of one aspect ratio. See `Canvas::viewportToLocal`.
+    Vec2 viewport;
     /// Since the previous frame.
     Vec2 delta;
     Vec2 pressPosition;

@@ -25,7 +25,7 @@ void MultiDragRigidbody2DNuovo::onFrame() {
 
 void MultiDragRigidbody2DNuovo::Prendi(const Finger& dito) {
     const Hit2D hit =
-        Physics2D::intersectRay(telecamera_->screenRay(dito.position), lunghezzaRaycast, layerMask);
+        Physics2D::intersectRay(telecamera_->viewportRay(dito.viewport), lunghezzaRaycast, layerMask);
     if (!hit.body || hit.body->isKinematic()) return;
     const Node& held = hit.body->node();
     SpringJoint2D& molla = *molle_[dito.id];
@@ -42,7 +42,8 @@ Routine MultiDragRigidbody2DNuovo::Trascina(int dito, Ref<Body2D> corpo, float d
     corpo->setDrag(linearDrag).setAngularDrag(angularDrag);
 
     for (auto finger = Input::finger(dito); finger && !finger->ended(); finger = Input::finger(dito)) {
-        molla->node().setPosition(telecamera_->screenRay(finger->position).pointAt(distanzaDallaTelecamera));
+        molla->node().setPosition(
+            telecamera_->viewportRay(finger->viewport).pointAt(distanzaDallaTelecamera));
         co_await nextFrame();
     }
     if (corpo) corpo->setDrag(dragDopo).setAngularDrag(angularDragDopo);

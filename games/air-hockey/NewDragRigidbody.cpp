@@ -13,7 +13,7 @@ void NewDragRigidbody::onFrame() {
 }
 
 void NewDragRigidbody::Prendi() {
-    const Hit3D hit = Physics3D::raycast(telecamera_->screenRay(Input::mousePosition()));
+    const Hit3D hit = Physics3D::raycast(telecamera_->viewportRay(Input::mouseViewport()));
     corpo_ = hit ? hit.collider->node().get<Body3D>() : nullptr;
     if (!corpo_) return;
     distanza_ = hit.distance;
@@ -28,7 +28,7 @@ void NewDragRigidbody::onPhysicsStep() {
 }
 
 Vec3 NewDragRigidbody::PuntoDelMouse() const {
-    return telecamera_->screenToWorld({Input::mousePosition(), distanza_});
+    return telecamera_->viewportToWorld({Input::mouseViewport(), distanza_});
 }
 
 }  // namespace brenvale::air_hockey

@@ -6,11 +6,19 @@
 #include "app/match/Cooldown.h"
 #include "app/shell/Controller.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
 #include "tools/driver/MenuUser.h"
 
 namespace brenvale {
 namespace {
+
+/// An outer canvas stands in the screen's middle and is scaled to its pixels, so that what lies below it
+/// is in canvas units at any resolution. Its own pose tells of the screen, not of the match.
+bool isPlacedByScreen(const Node& node) {
+    const Ref<Canvas> canvas = node.get<Canvas>();
+    return canvas && !canvas->isNested();
+}
 
 /// FNV-1a over the pose of every active node, those outside the game's tree included.
 class PoseHash {
@@ -26,6 +34,7 @@ public:
 
 private:
     void addPose(const Node& node) {
+        if (isPlacedByScreen(node)) return;
         const Quat rotation = node.localRotation();
         for (const Vec3 vector :
              {node.localPosition(), node.localScale(), Vec3{rotation.x, rotation.y, rotation.z}}) {

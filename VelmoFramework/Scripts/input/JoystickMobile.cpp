@@ -32,7 +32,7 @@ void JoystickMobile::onPhysicsStep() {
 void JoystickMobile::onPointerDown(const PointerEvent& pointer) {
     PrendiCanvas();
     pointer_ = pointer.share();
-    posizionePointerIniziale = GetPosizioneInCoordinateUI(pointer.position);
+    posizionePointerIniziale = GetPosizioneInCoordinateUI(pointer);
     tempoPressione = 0;
     isPremuto = true;
     hasDragged = false;
@@ -57,7 +57,7 @@ void JoystickMobile::UpdateLoop() {
     if (!isPremuto) return PosizionaManopolaAnchored(direzione * distanzaMassima, velocitaRitorno);
     tempoPressione += Time::delta();
     CalcolaDirezione();
-    PosizionaManopolaPointer(GetPosizioneInCoordinateUI(pointer_->position));
+    PosizionaManopolaPointer(GetPosizioneInCoordinateUI(*pointer_));
     ApplicaCurvaSensibilita();
     ApplicaDeadzone();
     Trace("Joystick: OnKeep");
@@ -65,19 +65,20 @@ void JoystickMobile::UpdateLoop() {
 }
 
 /// Measured on the canvas itself, so that the touch area may have any place and pivot.
-Vec2 JoystickMobile::GetPosizioneInCoordinateUI(Vec2 pixel) const {
-    return canvas->rect().screenToLocal(pixel);
+Vec2 JoystickMobile::GetPosizioneInCoordinateUI(const PointerEvent& pointer) const {
+    return canvas->viewportToLocal(pointer.viewport);
 }
 
 void JoystickMobile::SetPosizioneRectTransform(Node& rect, Vec2 point) const {
-    rect.setPosition(canvas->node().toWorld(point));
+    canvas->place(rect, point);
 }
 
 void JoystickMobile::PosizionaManopolaPointer(Vec2 point, float lerpAlternativo) {
-    const Vec3 base = graficaJoystick->position();
-    const Vec3 target = base + clampLength(canvas->node().toWorld(point) - base, distanzaMassimaWorld);
+    const Vec3 base = canvas->positionOf(*graficaJoystick);
+    const Vec3 target = base + clampLength(Vec3(point) - base, distanzaMassimaCanvas);
     Node& knob = manopola->node();
-    knob.setPosition(lerp(knob.position(), target, LerpFactor(lerpAlternativo)));
+    const Vec3 posizione = lerp(canvas->positionOf(knob), target, LerpFactor(lerpAlternativo));
+    SetPosizioneRectTransform(knob, posizione.xy());
 }
 
 void JoystickMobile::PosizionaManopolaAnchored(Vec2 anchored, float lerpAlternativo) {
@@ -89,16 +90,16 @@ float JoystickMobile::LerpFactor(float lerpAlternativo) const {
     return (lerpAlternativo == kLerpPredefinito ? velocitaLerp : lerpAlternativo) * Time::realDelta();
 }
 
-void JoystickMobile::CalcolaDistanzaMassimaWorld() {
-    distanzaMassimaWorld =
-        distance(graficaJoystick->position(), limitatoreDistanzaMassima->node().position());
+void JoystickMobile::CalcolaDistanzaMassimaCanvas() {
+    distanzaMassimaCanvas =
+        distance(canvas->positionOf(*graficaJoystick), canvas->positionOf(limitatoreDistanzaMassima->node()));
 }
 
 void JoystickMobile::CalcolaDirezione() {
-    CalcolaDistanzaMassimaWorld();
-    const Vec3 offset =
-        clampLength(manopola->node().position() - graficaJoystick->position(), distanzaMassimaWorld);
-    direzione = direzioneRaw = distanzaMassimaWorld > 0 ? offset.xy() / distanzaMassimaWorld : Vec2::zero();
+    CalcolaDistanzaMassimaCanvas();
+    const Vec3 offset = clampLength(
+        canvas->positionOf(manopola->node()) - canvas->positionOf(*graficaJoystick), distanzaMassimaCanvas);
+    direzione = direzioneRaw = distanzaMassimaCanvas > 0 ? offset.xy() / distanzaMassimaCanvas : Vec2::zero();
 }
 
 void JoystickMobile::ApplicaCurvaSensibilita() {

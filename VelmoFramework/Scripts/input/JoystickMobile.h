@@ -17,7 +17,9 @@ namespace brenvale {
 ///         manopola          the knob, anchored to the base's middle
 ///         limitatoreDistanzaMassima
 ///
-/// Any finger that lands on the touch area takes the stick over. The knob moves in real time.
+/// Any finger that lands on the touch area takes the stick over. The knob moves in real time. All its
+/// measures are taken in the canvas's own space, from the finger's viewport point and the nodes' local
+/// poses, so that a thumb steers the same on every screen of one aspect ratio.
 class JoystickMobile : public Component, public PressHandler {
 public:
     enum class TipoJoystick {
@@ -67,7 +69,8 @@ public:
     bool isInDeadzone = true;
     bool hasDragged = true;
     Ref<Canvas> canvas;
-    float distanzaMassimaWorld = 0;
+    /// The travel measured from the base to the marker, in the canvas's space.
+    float distanzaMassimaCanvas = 0;
     /// In canvas coordinates.
     Vec2 posizionePointerIniziale;
 
@@ -101,12 +104,12 @@ public:
 private:
     void UpdateLoop();
     void PrendiCanvas();
-    Vec2 GetPosizioneInCoordinateUI(Vec2 pixel) const;
+    Vec2 GetPosizioneInCoordinateUI(const PointerEvent& pointer) const;
     void SetPosizioneRectTransform(Node& rect, Vec2 point) const;
     void PosizionaManopolaPointer(Vec2 point, float lerpAlternativo = kLerpPredefinito);
     void PosizionaManopolaAnchored(Vec2 anchored, float lerpAlternativo = kLerpPredefinito);
     float LerpFactor(float lerpAlternativo) const;
-    void CalcolaDistanzaMassimaWorld();
+    void CalcolaDistanzaMassimaCanvas();
     void CalcolaDirezione();
     void ApplicaCurvaSensibilita();
     void ApplicaDeadzone();

@@ -21,9 +21,9 @@ bool belongsTo(const Hit& hit, const Node& node) {
 
 }  // namespace
 
-Tocco::Tocco(Touchable& owner, int id, TipoTocco tipo, Vec3 posizioneVirtualeIniziale)
+Tocco::Tocco(Touchable& owner, int id, TipoTocco tipo, Vec3 posizioneVirtualeIniziale, bool usaPosizioneWorld)
     : fingerId(id), tipoTocco(tipo), manager(owner), oggetto(owner.node()) {
-    if (tipo == TipoTocco::Virtuale) posizioneVirtuale = posizioneVirtualeIniziale;
+    if (tipo == TipoTocco::Virtuale) SetPosizioneVirtuale(posizioneVirtualeIniziale, usaPosizioneWorld);
 }
 
 bool Tocco::IsOverUI() const {
@@ -48,21 +48,30 @@ Vec3 Tocco::GetPixelPosition() const {
     return finger ? finger->position : Vec2::zero();
 }
 
+/// A camera that draws into a texture has viewport points of its own, which only pixels lead to.
+Vec3 Tocco::GetViewportPosition() const {
+    const Camera& camera = *manager->telecamera;
+    if (camera.target()) return camera.screenToViewport(GetPixelPosition());
+    if (tipoTocco == TipoTocco::Virtuale) return viewportVirtuale_;
+    if (tipoTocco == TipoTocco::Mouse) return Input::mouseViewport();
+    const std::optional<Finger> finger = Input::finger(fingerId);
+    return finger ? finger->viewport : Vec2::zero();
+}
+
 Vec3 Tocco::GetScreenPosition(bool usaPosizionePixelInCache) const {
-    const Vec3 pixel = usaPosizionePixelInCache ? posizionePixel : GetPixelPosition();
-    const Vec3 point = manager->telecamera->screenToViewport(pixel);
+    const Vec3 point = usaPosizionePixelInCache ? posizioneViewport_ : GetViewportPosition();
     return {clamp01(point.x), clamp01(point.y), point.z};
 }
 
 Vec3 Tocco::GetWorldPosition(bool usaPosizionePixelInCache, bool controllaSeIsOnGameObject) {
-    const auto point = PointOnObject(usaPosizionePixelInCache ? posizionePixel : GetPixelPosition());
+    const auto point = PointOnObject(usaPosizionePixelInCache ? posizioneViewport_ : GetViewportPosition());
     if (controllaSeIsOnGameObject) SetIsOnGameObjectInCache(point.has_value());
     return point.value_or(posizioneWorld);
 }
 
-std::optional<Vec3> Tocco::PointOnObject(Vec3 pixel) {
+std::optional<Vec3> Tocco::PointOnObject(Vec3 viewport) {
     const Touchable& owner = *manager;
-    const Ray ray = owner.telecamera->screenRay(pixel);
+    const Ray ray = owner.telecamera->viewportRay(viewport);
     if (owner.is2dCollider) {
         const Hit2D hit = Physics2D::intersectRay(ray, owner.lunghezzaRaycast, owner.layerMask);
         if (!belongsTo(hit, *oggetto)) return std::nullopt;
@@ -76,7 +85,10 @@ std::optional<Vec3> Tocco::PointOnObject(Vec3 pixel) {
 }
 
 void Tocco::SetPosizioneVirtuale(Vec3 posizione, bool usaPosizioneWorld) {
-    posizioneVirtuale = usaPosizioneWorld ? manager->telecamera->worldToScreen(posizione) : posizione;
+    const Camera& camera = *manager->telecamera;
+    posizioneVirtuale = usaPosizioneWorld ? camera.worldToScreen(posizione) : posizione;
+    viewportVirtuale_ =
+        usaPosizioneWorld ? camera.worldToViewport(posizione) : camera.screenToViewport(posizione);
 }
 
 void Tocco::SetIsOnGameObject(bool valore) {
@@ -89,6 +101,7 @@ void Tocco::SetIsOnGameObject(bool valore) {
 void Tocco::Start() {
     tempoInizioTocco = static_cast<float>(Time::realNow());
     posizioneInizialePixel = posizionePixel = GetPixelPosition();
+    posizioneViewport_ = GetViewportPosition();
     posizioneInizialeWorld = posizioneWorld = GetWorldPosition(true, true);
     posizioneInizialeScreen = posizioneScreen = GetScreenPosition(true);
 
@@ -109,6 +122,7 @@ void Tocco::Start() {
 void Tocco::Update() {
     if (finito_) return;
     posizionePixel = GetPixelPosition();
+    posizioneViewport_ = GetViewportPosition();
     TrackWorld();
     TrackScreen();
     CheckIsOnGameObject();

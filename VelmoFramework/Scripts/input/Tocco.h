@@ -28,12 +28,16 @@ using ToccoRef = RecordRef<Tocco>;
 /// lifted or cancelled. After that the record keeps its last values.
 ///
 /// `...Screen` fields are viewport points (0 to 1 from the lower left), not pixels. Times are real seconds.
+/// The world and screen positions are made from the pointer's viewport point rather than its pixels, so
+/// that they are the same at every resolution of one aspect ratio.
 class Tocco : public std::enable_shared_from_this<Tocco> {
 public:
     enum class TipoTocco { Touch, Mouse, Virtuale };
 
-    /// Raises nothing. Records are made by Touchable::CreaTocco, which then starts them.
-    Tocco(Touchable& owner, int id, TipoTocco tipo, Vec3 posizioneVirtualeIniziale = {});
+    /// Raises nothing. Records are made by Touchable::CreaTocco, which then starts them. A virtual one starts
+    /// where SetPosizioneVirtuale would put it.
+    Tocco(Touchable& owner, int id, TipoTocco tipo, Vec3 posizioneVirtualeIniziale = {},
+          bool usaPosizioneWorld = false);
     Tocco(const Tocco&) = delete;
     Tocco& operator=(const Tocco&) = delete;
 
@@ -147,12 +151,17 @@ private:
     void CheckTap();
     bool IsSwipe() const;
     bool Finish();
-    std::optional<Vec3> PointOnObject(Vec3 pixel);
+    /// A viewport point of the owner's camera, with the pixel's z.
+    Vec3 GetViewportPosition() const;
+    std::optional<Vec3> PointOnObject(Vec3 viewport);
     void Raise(const EventoTocco& evento, std::string_view name) const;
     void RaiseIfBound(const EventoTocco& evento, std::string_view name) const;
     void Trace(std::string_view name) const;
 
     bool finito_ = false;
+    /// The pointer's viewport point when posizionePixel was taken.
+    Vec3 posizioneViewport_;
+    Vec3 viewportVirtuale_;
 };
 
 }  // namespace brenvale

@@ -91,12 +91,13 @@ bool Touchable::HasRoom() const {
            numeroTocchi() < tocchiMassimiConsentitiSuQuestoTouchable;
 }
 
-ToccoRef Touchable::CreaTocco(int fingerId, Tocco::TipoTocco tipoTocco, Vec3 posizioneVirtualeIniziale) {
+ToccoRef Touchable::CreaTocco(int fingerId, Tocco::TipoTocco tipoTocco, Vec3 posizioneVirtualeIniziale,
+                              bool usaPosizioneWorld) {
     if (!HasRoom()) return {};
     const unsigned timesDisabledBefore = timesDisabled_;
     DistruggiTocco(TrovaToccoConFingerId(fingerId));
 
-    ToccoRef tocco = ToccoRef::make(*this, fingerId, tipoTocco, posizioneVirtualeIniziale);
+    ToccoRef tocco = ToccoRef::make(*this, fingerId, tipoTocco, posizioneVirtualeIniziale, usaPosizioneWorld);
     tocco->Start();
     // The record was not listed yet when onDisable cancelled the others, and no poll would see it lift.
     if (timesDisabled_ != timesDisabledBefore) tocco->Cancella();
@@ -109,9 +110,8 @@ ToccoRef Touchable::CreaTocco(int fingerId, Tocco::TipoTocco tipoTocco, Vec3 pos
 
 ToccoRef Touchable::CreaToccoVirtuale(Vec3 posizioneVirtualePixelIniziale, bool usaPosizioneWorld) {
     PrendiReference();
-    const Vec3 pixel = usaPosizioneWorld ? telecamera->worldToScreen(posizioneVirtualePixelIniziale)
-                                         : posizioneVirtualePixelIniziale;
-    return CreaTocco(TrovaFingerIdPerToccoVirtuale(), Tocco::TipoTocco::Virtuale, pixel);
+    return CreaTocco(TrovaFingerIdPerToccoVirtuale(), Tocco::TipoTocco::Virtuale,
+                     posizioneVirtualePixelIniziale, usaPosizioneWorld);
 }
 
 int Touchable::TrovaFingerIdPerToccoVirtuale() const {

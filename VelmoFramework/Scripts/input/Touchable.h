@@ -113,7 +113,8 @@ public:
     int numeroGestures() const { return gestureAttiva ? 1 : 0; }
 
     /// Both give none when a limit refuses the pointer. Enter and press have fired when they return.
-    ToccoRef CreaTocco(int fingerId, Tocco::TipoTocco tipoTocco, Vec3 posizioneVirtualeIniziale = {});
+    ToccoRef CreaTocco(int fingerId, Tocco::TipoTocco tipoTocco, Vec3 posizioneVirtualeIniziale = {},
+                       bool usaPosizioneWorld = false);
     ToccoRef CreaToccoVirtuale(Vec3 posizioneVirtualePixelIniziale, bool usaPosizioneWorld = false);
     int TrovaFingerIdPerToccoVirtuale() const;
     ToccoRef TrovaToccoConFingerId(int fingerId) const;

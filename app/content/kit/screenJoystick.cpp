@@ -2,6 +2,7 @@
 
 #include "app/content/Content.h"
 #include "app/content/kit/sides.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -63,13 +64,19 @@ Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place,
     return joystick;
 }
 
-Vec2 stickOnScreen(const JoystickMobile& stick) {
+Vec2 stickViewport(const JoystickMobile& stick) {
     const Ref<Node> home = stick.node().find(kHome);
-    return (stick.isPremuto || !home ? stick.graficaJoystick : home)->position().xy();
+    const Node& base = *(stick.isPremuto || !home ? stick.graficaJoystick : home);
+    const Canvas& canvas = *stick.node().getAbove<Canvas>();
+    return canvas.localToViewport(canvas.positionOf(base).xy());
+}
+
+Vec2 stickOnScreen(const JoystickMobile& stick) {
+    return scale(stickViewport(stick), Screen::size());
 }
 
 Vec3 stickWorldPoint(const JoystickMobile& stick, float depth) {
-    return Camera::main()->screenToWorld({stickOnScreen(stick), depth});
+    return Camera::main()->viewportToWorld({stickViewport(stick), depth});
 }
 
 }  // namespace brenvale

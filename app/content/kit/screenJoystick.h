@@ -21,7 +21,10 @@ inline constexpr float kStickTravel = 90;
 Ref<JoystickMobile> screenJoystick(Node& root, Giocatore side, StickPlace place = StickPlace::Right,
                                    float travel = kStickTravel);
 
-/// The pixel on which a kit stick's base stands: under the thumb that holds it, or else its home.
+/// The viewport point of the screen on which a kit stick's base stands: under the thumb that holds it, or
+/// else its home. It is the same at every resolution of one aspect ratio.
+Vec2 stickViewport(const JoystickMobile& stick);
+/// The same in pixels.
 Vec2 stickOnScreen(const JoystickMobile& stick);
 
 /// The point of the world that the main camera shows under the stick's base, `depth` in front of it: by

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/input/Key.h"
+#include "engine/input/ScreenPoint.h"
 #include "engine/math/Vec2.h"
 
 namespace brenvale {
@@ -26,7 +27,8 @@ struct PressReading {
     enum class Stage { Unseen, Began, Held, Ended, Over };
 
     Stage stage = Stage::Unseen;
-    Vec2 position;
+    ScreenPoint position;
+    /// In pixels.
     Vec2 delta;
 
     bool inSnapshot() const { return stage != Stage::Unseen && stage != Stage::Over; }
@@ -37,8 +39,8 @@ struct Press {
     static constexpr int kNoId = -1;
 
     PressSource source;
-    Vec2 start;
-    Vec2 latest;
+    ScreenPoint start;
+    ScreenPoint latest;
     bool released = false;
     bool cancelled = false;
     int fingerId = kNoId;

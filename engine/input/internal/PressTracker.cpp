@@ -23,7 +23,7 @@ Stage nextStage(Stage stage, bool released) {
 void advance(PressReading& reading, const Press& press) {
     reading.stage = nextStage(reading.stage, press.released);
     const bool began = reading.stage == Stage::Began;
-    reading.delta = began ? Vec2{} : press.latest - reading.position;
+    reading.delta = began ? Vec2{} : press.latest.pixels - reading.position.pixels;
     reading.position = began ? press.start : press.latest;
 }
 
@@ -35,8 +35,8 @@ FingerPhase phaseOf(const PressReading& reading, const Press& press) {
 
 void add(Snapshot& snapshot, const PressReading& reading, const Press& press) {
     if (press.source.kind == PressKind::Finger) {
-        snapshot.fingers.push_back(
-            {press.fingerId, reading.position, reading.delta, phaseOf(reading, press)});
+        snapshot.fingers.push_back({press.fingerId, reading.position.pixels, reading.delta,
+                                    phaseOf(reading, press), reading.position.viewport});
         return;
     }
     snapshot.switches.push_back({press.source, reading.stage, press.cancelled});
@@ -52,7 +52,7 @@ bool finished(const Press& press) {
 
 }  // namespace
 
-void PressTracker::press(PressSource source, Vec2 position) {
+void PressTracker::press(PressSource source, ScreenPoint position) {
     if (findDown(source)) return;
     Press& press = presses_.emplace_back();
     press.source = source;
@@ -60,7 +60,7 @@ void PressTracker::press(PressSource source, Vec2 position) {
     press.latest = position;
 }
 
-void PressTracker::move(PressSource source, Vec2 position) {
+void PressTracker::move(PressSource source, ScreenPoint position) {
     if (Press* press = findDown(source)) press->latest = position;
 }
 
@@ -74,7 +74,7 @@ void PressTracker::cancelAll() {
     }
 }
 
-void PressTracker::moveMouse(Vec2 position) {
+void PressTracker::moveMouse(ScreenPoint position) {
     mousePosition_ = position;
     for (Press& press : presses_) {
         if (press.source.kind == PressKind::MouseButton && !press.released) press.latest = position;

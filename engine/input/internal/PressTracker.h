@@ -10,14 +10,14 @@ namespace brenvale {
 /// Turns presses, reported at any moment, into two series of snapshots: the frames' and the physics steps'.
 class PressTracker {
 public:
-    void press(PressSource source, Vec2 position);
-    void move(PressSource source, Vec2 position);
+    void press(PressSource source, ScreenPoint position);
+    void move(PressSource source, ScreenPoint position);
     void release(PressSource source);
     void cancelAll();
 
-    void moveMouse(Vec2 position);
+    void moveMouse(ScreenPoint position);
     /// As last reported, which may be ahead of the snapshots.
-    Vec2 mousePosition() const { return mousePosition_; }
+    ScreenPoint mousePosition() const { return mousePosition_; }
 
     void takeFrameSnapshot();
     void takeStepSnapshot();
@@ -32,7 +32,7 @@ private:
 
     /// Oldest first.
     std::vector<Press> presses_;
-    Vec2 mousePosition_;
+    ScreenPoint mousePosition_;
     Snapshot frame_;
     Snapshot step_;
 };

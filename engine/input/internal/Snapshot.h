@@ -18,7 +18,7 @@ struct Snapshot {
     std::vector<Finger> fingers;
     /// The mouse buttons and keys that are down or have just come up.
     std::vector<Switch> switches;
-    Vec2 mousePosition;
+    ScreenPoint mousePosition;
 
     const Switch* find(PressSource source) const {
         for (const Switch& entry : switches) {

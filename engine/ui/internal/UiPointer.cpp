@@ -21,14 +21,16 @@ Ref<Node> rushingListAbove(Ref<Node> node) {
 
 }  // namespace
 
-UiPointer::UiPointer(int id, Vec2 position) : event_(std::make_shared<PointerEvent>()) {
+UiPointer::UiPointer(int id, ScreenPoint position) : event_(std::make_shared<PointerEvent>()) {
     event_->pointerId = id;
-    event_->position = position;
+    event_->position = position.pixels;
+    event_->viewport = position.viewport;
 }
 
-void UiPointer::moveTo(Vec2 position, Ref<Node> over) {
-    event_->delta = position - event_->position;
-    event_->position = position;
+void UiPointer::moveTo(ScreenPoint position, Ref<Node> over) {
+    event_->delta = position.pixels - event_->position;
+    event_->position = position.pixels;
+    event_->viewport = position.viewport;
     event_->over = over;
     hover(over);
     drag();

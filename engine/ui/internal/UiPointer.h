@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/ScreenPoint.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace brenvale {
@@ -10,14 +11,14 @@ namespace brenvale {
 /// One finger from landing to lifting, or the mouse: what it is over, presses and drags.
 class UiPointer {
 public:
-    UiPointer(int id, Vec2 position);
+    UiPointer(int id, ScreenPoint position);
 
     const PointerEvent& event() const { return *event_; }
     /// A lifted finger, kept until the next frame to answer questions about it.
     bool isGone() const { return gone_; }
 
     /// Call first in each frame. `over` is the topmost graphic's node at that position.
-    void moveTo(Vec2 position, Ref<Node> over);
+    void moveTo(ScreenPoint position, Ref<Node> over);
     void press();
     /// Does nothing unless it is pressed.
     void release();

@@ -1,3 +1,7 @@
+#include <utility>
+#include <vector>
+
+#include "engine/input/Input.h"
 #include "engine/ui/test/UiTest.h"
 
 namespace brenvale {
@@ -15,6 +19,31 @@ TEST_F(UiRectTest, TheReferenceSizeFitsAndEdgesAreFollowedAtEveryAspect) {
         EXPECT_TRUE(isNear(canvas->rect().size(), Screen::size() / scale, 0.01f));
         EXPECT_TRUE(isNear(corner.node().position(), Screen::size() - Vec2{40, 20} * scale, 0.01f));
         EXPECT_NEAR(bar.screenBounds().height, 200 * scale, 0.01f);
+    }
+}
+
+// Pixels round differently at each resolution, so a canvas point made from them would too.
+TEST_F(UiRectTest, AFingersViewportPointMeetsOneCanvasPointAtEveryResolutionOfOneAspect) {
+    struct Aspect {
+        std::vector<std::pair<int, int>> sizes;
+        Vec2 canvasSize;
+    };
+    const Aspect aspects[] = {{{{540, 960}, {720, 1280}, {1080, 1920}}, {1080, 1920}},
+                              {{{540, 1170}, {1080, 2340}}, {1080, 2340}},
+                              {{{600, 800}, {720, 960}, {1440, 1920}}, {1440, 1920}}};
+    const Vec2 viewport{0.3f, 0.7f};
+    for (const Aspect& aspect : aspects) {
+        std::vector<Vec2> landed;
+        for (const auto& [width, height] : aspect.sizes) {
+            Screen::setSize(width, height);
+            InputQueue::fingerDownAtViewport(0, viewport);
+            runFrames();
+            EXPECT_EQ(canvas->rect().size(), aspect.canvasSize) << width << "x" << height;
+            landed.push_back(canvas->viewportToLocal(Input::fingers().front().viewport));
+            up();
+        }
+        EXPECT_TRUE(isNear(landed.front(), scale(viewport - Anchor::kCenter, aspect.canvasSize), 0.01f));
+        for (const Vec2 each : landed) EXPECT_EQ(each, landed.front());
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/input/Screen.h"
 #include "games/minigolf/ControllerMinigolf.h"
 #include "games/minigolf/test/ShotTracer.h"
+#include "tools/driver/bots/BotScreen.h"
 
 namespace brenvale::minigolf {
 namespace {
@@ -91,8 +91,8 @@ class MinigolfBot final : public Bot {
     }
 
     static bool isOnGlass(Vec2 pixel) {
-        const Vec2 room = Screen::size() - pixel;
-        return std::min({pixel.x, pixel.y, room.x, room.y}) > kScreenMargin * Screen::size().x;
+        const Vec2 room = BotScreen::size() - pixel;
+        return std::min({pixel.x, pixel.y, room.x, room.y}) > kScreenMargin * BotScreen::size().x;
     }
 };
 

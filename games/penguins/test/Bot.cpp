@@ -75,7 +75,7 @@ class PenguinBot final : public Bot {
         for (float left = std::min(expected, kLongestSlide); left > 0; left -= Time::delta()) {
             co_await nextFrame();
             watch();
-            finger().moveTo(stickOnScreen(*penguin().joystick));
+            finger().moveTo(BotScreen::fromViewport(stickViewport(*penguin().joystick)));
         }
         finger().press();
     }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/Screen.h"
 #include "engine/physics2d/Physics2D.h"
 #include "games/pool/ControllerPool.h"
 #include "games/pool/layout.h"
+#include "tools/driver/bots/BotScreen.h"
 
 namespace brenvale::pool {
 namespace {
@@ -54,12 +54,13 @@ class PoolBot final : public Bot {
     /// Where the finger must be once the camera has backed off.
     static Vec2 pixelFor(const Shot& shot) {
         const float size = match().DimensioneARiposo() + shot.pull * ControllerPool::kZoomPerPull;
-        return (Screen::size() + (cueBall() - shot.direction * shot.pull) * Screen::size().y / size) / 2;
+        return (BotScreen::size() + (cueBall() - shot.direction * shot.pull) * BotScreen::size().y / size) /
+               2;
     }
 
     static bool isOnGlass(Vec2 pixel) {
-        const Vec2 room = Screen::size() - pixel;
-        return std::min({pixel.x, pixel.y, room.x, room.y}) > kScreenMargin * Screen::size().x;
+        const Vec2 room = BotScreen::size() - pixel;
+        return std::min({pixel.x, pixel.y, room.x, room.y}) > kScreenMargin * BotScreen::size().x;
     }
 
     Shot choose() {

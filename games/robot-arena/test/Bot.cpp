@@ -44,7 +44,8 @@ class ArenaBot final : public Bot {
             const Glance& view = sight_.see(look());
             breakClinch(view);
             const Vec2 heading = bestHeading(view);
-            steer(stickOnScreen(stick), heading * stick.distanzaMassimaWorld);
+            steer(BotScreen::fromViewport(stickViewport(stick)),
+                  heading * stick.distanzaMassimaCanvas * BotScreen::kPixelsPerUnit);
             co_await nextFrame();
         }
     }

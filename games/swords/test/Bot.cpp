@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/input/Screen.h"
 #include "engine/scene/Time.h"
 #include "games/swords/ControllerSpade.h"
 #include "games/swords/Spada.h"
 #include "games/swords/layout.h"
+#include "tools/driver/bots/BotScreen.h"
 
 namespace brenvale::swords {
 namespace {
@@ -126,7 +126,7 @@ class SwordsBot final : public Bot {
 
     /// Screen heights a second to get from the finger to `spot` in `seconds`.
     float speedFor(Vec2 spot, float seconds) {
-        return distance(finger().position(), onScreen(asWorld(spot))) / seconds / Screen::size().y;
+        return distance(finger().position(), onScreen(asWorld(spot))) / seconds / BotScreen::size().y;
     }
 
     Sight<std::optional<Mover>> sight_;

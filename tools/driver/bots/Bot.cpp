@@ -4,10 +4,9 @@
 #include "app/content/kit/screenJoystick.h"
 #include "app/game-parts/Joystick.h"
 #include "app/match/ControllerLivello.h"
-#include "engine/input/Screen.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "tools/driver/bots/BotScreen.h"
 
 namespace brenvale {
 namespace {
@@ -33,7 +32,7 @@ void Bot::join(Giocatore side, std::uint64_t seed) {
     side_ = side;
     ownStick_ = nullptr;
     random_.seed(seed * 2 + (isRed() ? 0 : 1));
-    const Vec2 rest = scale(Screen::size(), Vec2{0.5F, isRed() ? kHandRest : 1 - kHandRest});
+    const Vec2 rest = scale(BotScreen::size(), Vec2{0.5F, isRed() ? kHandRest : 1 - kHandRest});
     const int firstKey = isRed() ? 100 : 200;
     for (int index = 0; index < kFingers; ++index)
         fingers_.emplace_back(firstKey + index, rest, random_.nextBits());
@@ -49,7 +48,7 @@ void Bot::onDisable() {
 }
 
 Vec2 Bot::onScreen(Vec3 worldPoint) {
-    return Camera::main()->worldToScreen(worldPoint).xy();
+    return BotScreen::fromViewport(Camera::main()->worldToViewport(worldPoint).xy());
 }
 
 const JoystickMobile& Bot::ownStick() const {
@@ -78,7 +77,7 @@ Routine Bot::pressAt(Vec2 point, int index) {
 
 Routine Bot::slideTo(Vec2 point, float seconds, int index) {
     BotFinger& moving = finger(index);
-    const float heights = distance(moving.position(), point) / Screen::size().y;
+    const float heights = distance(moving.position(), point) / BotScreen::size().y;
     moving.moveTo(point, seconds > 0 ? heights / seconds : BotFinger::kTopSpeed);
     do {
         co_await nextFrame();
@@ -110,12 +109,13 @@ void Bot::holdStick(const JoystickMobile& stick, Vec2 direction, int index) {
     // A thumb that was down when the stick was switched off, or that missed it, holds nothing: a person
     // would lift it and take the stick again.
     if (thumb.isDown() && !stick.isPremuto) thumb.lift();
-    const Vec2 centre = stickOnScreen(stick);
+    const Vec2 centre = BotScreen::fromViewport(stickViewport(stick));
     if (!stick.IsInteractable()) {
         thumb.moveTo(centre);
         return;
     }
-    const float reach = leanFor(stick, direction.length()) * stick.distanzaMassima * Canvas::pixelsPerUnit();
+    const float reach =
+        leanFor(stick, direction.length()) * stick.distanzaMassima * BotScreen::kPixelsPerUnit;
     if (thumb.isNear(centre)) thumb.press();
     steer(centre, direction.normalized() * reach, index);
 }

@@ -6,6 +6,7 @@
 #include "app/match/Giocatore.h"
 #include "engine/scene/World.h"
 #include "tools/driver/bots/BotFinger.h"
+#include "tools/driver/bots/BotScreen.h"
 #include "tools/driver/bots/Mover.h"
 #include "tools/driver/bots/Sight.h"
 
@@ -58,7 +59,7 @@ protected:
         if (!found || !found->node().isActiveInScene()) found = world().findFirst<GameController>();
         return *found;
     }
-    /// The pixel at which the main camera shows a point of the world.
+    /// The pixel of the bots' screen at which the main camera shows a point of the world.
     static Vec2 onScreen(Vec3 worldPoint);
     /// The side's screen joystick, in a game whose tree makes red's first.
     const JoystickMobile& ownStick() const;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/Screen.h"
+#include "tools/driver/bots/BotScreen.h"
 
 namespace brenvale {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr float kDriftSpeed = 0.02F;
 
 Vec2 withinScreen(Vec2 point) {
-    return {clamp(point.x, 0.F, Screen::size().x - 1), clamp(point.y, 0.F, Screen::size().y - 1)};
+    return {clamp(point.x, 0.F, BotScreen::size().x - 1), clamp(point.y, 0.F, BotScreen::size().y - 1)};
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void BotFinger::press() {
     down_ = true;
     error_ = drawError();
     nextError_ = drawError();
-    InputQueue::fingerDown(key_, onGlass());
+    InputQueue::fingerDownAtViewport(key_, BotScreen::toViewport(onGlass()));
 }
 
 void BotFinger::lift() {
@@ -38,15 +38,15 @@ void BotFinger::lift() {
 }
 
 bool BotFinger::isNear(Vec2 point) const {
-    return distance(position_, withinScreen(point)) <= kAimError * Screen::size().x;
+    return distance(position_, withinScreen(point)) <= kAimError * BotScreen::size().x;
 }
 
 void BotFinger::advance(float seconds) {
-    position_ = moveTowards(position_, target_, speed_ * Screen::size().y * seconds);
+    position_ = moveTowards(position_, target_, speed_ * BotScreen::size().y * seconds);
     if (!down_) return;
     error_ = moveTowards(error_, nextError_, kDriftSpeed * seconds);
     if (error_ == nextError_) nextError_ = drawError();
-    InputQueue::fingerMove(key_, onGlass());
+    InputQueue::fingerMoveToViewport(key_, BotScreen::toViewport(onGlass()));
 }
 
 Vec2 BotFinger::drawError() {
@@ -54,7 +54,7 @@ Vec2 BotFinger::drawError() {
 }
 
 Vec2 BotFinger::onGlass() const {
-    return withinScreen(position_ + error_ * Screen::size().x);
+    return withinScreen(position_ + error_ * BotScreen::size().x);
 }
 
 }  // namespace brenvale

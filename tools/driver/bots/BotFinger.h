@@ -6,7 +6,7 @@
 namespace brenvale {
 
 /// One finger with a person's limits: it takes time to get anywhere, and lands a little off. Positions
-/// are screen pixels.
+/// are pixels of the bots' own screen (see `BotScreen`).
 class BotFinger {
 public:
     /// Screen heights a second.

@@ -1,8 +1,8 @@
 #include "tools/driver/bots/Monkey.h"
 
 #include "app/shell/Controller.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/UiRect.h"
+#include "tools/driver/bots/BotScreen.h"
 
 namespace brenvale {
 namespace {
@@ -11,8 +11,8 @@ constexpr float kOwnHalfShare = 0.75F;
 
 bool isNearExit(Vec2 point) {
     const Rect button = Controller::Instance()->UI_gruppoUscita->screenBounds();
-    return distance(point, button.center()) <
-           button.size().length() / 2 + BotFinger::kAimError * Screen::size().x;
+    return distance(point, BotScreen::fromPixels(button.center())) <
+           BotScreen::fromPixels(button.size().length() / 2) + BotFinger::kAimError * BotScreen::size().x;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ Vec2 Monkey::anyPoint() {
     while (true) {
         const float reach = random().value() < kOwnHalfShare ? 0.5F : 1;
         const float depth = random().range(0.F, reach);
-        const Vec2 point = scale(Screen::size(), Vec2{random().value(), isRed() ? depth : 1 - depth});
+        const Vec2 point = scale(BotScreen::size(), Vec2{random().value(), isRed() ? depth : 1 - depth});
         if (!isNearExit(point)) return point;
     }
 }
