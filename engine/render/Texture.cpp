@@ -10,6 +10,14 @@
 
 namespace brenvale {
 
+namespace {
+
+/// The fewest rows of a page of glyphs on the device, and the first step of its growth: room for the text
+/// of a loading screen at full HD. It is no power of two, as the page's side is not.
+constexpr int kFirstRowsOfGlyphs = 504;
+
+}  // namespace
+
 static_assert(sizeof(Color32) == 4, "Pixels go to the device as they lie in memory.");
 
 Texture::Texture(int width, int height, TextureFilter filter)
@@ -46,13 +54,24 @@ void Texture::Rows::add(int from, int to) {
     end = std::max(end, to);
 }
 
+/// A page of glyphs keeps on the device at least one clear row below the last that was set, and grows by
+/// doubling.
+int Texture::rowsOnDevice() const {
+    if (filter_ != TextureFilter::Glyphs) return height_;
+    int rows = kFirstRowsOfGlyphs;
+    while (rows <= set_.end && rows < height_) rows *= 2;
+    return std::min(rows, height_);
+}
+
 GpuTexture& Texture::onDevice() const {
     Device::current();
-    if (!onDevice_ || !onDevice_->isAlive()) {
+    const int rows = rowsOnDevice();
+    if (!onDevice_ || !onDevice_->isAlive() || onDevice_->height() < rows) {
         // Rows that were never set are sent as clear, which is much quicker for a page of glyphs that has
         // only a few.
-        const bool whole = set_.first == 0 && set_.end == height_;
-        onDevice_ = std::make_unique<GpuTexture>(width_, height_, filter_, whole ? pixels_.get() : nullptr);
+        const bool whole = set_.first == 0 && set_.end == rows;
+        onDevice_ = std::make_unique<GpuTexture>(width_, rows, filter_, whole ? pixels_.get() : nullptr);
+        onDevice_->rowScale = static_cast<float>(height_) / static_cast<float>(rows);
         stale_ = whole ? Rows{} : set_;
     }
     if (!stale_.empty()) onDevice_->updateRows(pixels_.get(), stale_.first, stale_.end);

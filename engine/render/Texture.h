@@ -18,7 +18,9 @@ enum class TextureFilter {
     Mipmapped,
     /// Bilinear from the full-size picture, as Bilinear, for a page of glyphs. On the device it is laid out
     /// as a mipmapped atlas page is, whose mipmaps are never sampled, so that a software driver paints glyphs
-    /// and pictures with one compiled program: that saves a compilation before the first frame.
+    /// and pictures with one compiled program: that saves a compilation before the first frame. Rows below
+    /// the last one set are not kept there, which makes a large page with a few glyphs quick to make; they
+    /// are drawn as clear.
     Glyphs,
 };
 
@@ -47,6 +49,8 @@ public:
     GpuTexture& onDevice() const;
 
 private:
+    int rowsOnDevice() const;
+
     int width_;
     int height_;
     TextureFilter filter_;

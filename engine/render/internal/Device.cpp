@@ -170,7 +170,7 @@ void Device::apply(const Brush& brush, const ClipMatrix& toClip) {
         texture = &pages_.textureOf(brush.page);
     }
     if (texture != nullptr) texture->bind(brush.repeats);
-    shaders_.use(brush, toClip, texture != nullptr ? texture->mipmapBias() : 0);
+    shaders_.use(brush, toClip, texture);
     setEnabled(GL_BLEND, !brush.opaque);
 }
 

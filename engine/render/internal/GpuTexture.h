@@ -21,6 +21,7 @@ public:
     static std::unique_ptr<GpuTexture> load(AtlasPage page);
 
     bool isAlive() const { return texture_.isAlive(); }
+    int height() const { return height_; }
     std::size_t bytes() const;
 
     /// `pixels` is the whole picture, of which only the given rows have changed.
@@ -33,6 +34,9 @@ public:
 
     /// All outside this part, in viewport coordinates, is known to be transparent.
     Bounds painted;
+    /// What texture coordinates down the picture are multiplied by: more than one when only its upper rows
+    /// are on the device.
+    float rowScale = 1;
     void markAllPainted();
 
 private:

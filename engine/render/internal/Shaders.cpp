@@ -14,13 +14,14 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec3 light;
 uniform mat4 toClip;
+uniform float rowScale;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
-    vUv = uv;
+    vUv = vec2(uv.x, uv.y * rowScale);
     vColor = vec4(color.rgb * color.a, color.a);
     vLight = light;
 }
@@ -85,19 +86,22 @@ GLuint link(const Brush& brush) {
 
 }  // namespace
 
-void Shaders::use(const Brush& brush, const ClipMatrix& toClip, float mipmapBias) {
+void Shaders::use(const Brush& brush, const ClipMatrix& toClip, const GpuTexture* texture) {
     Program& program = programs_[(brush.isTextured() ? 1U : 0U) + (brush.lit ? 2U : 0U)];
     if (program.name == 0) {
         program.name = link(brush);
         program.toClip = glGetUniformLocation(program.name, "toClip");
         program.mipmapBias = glGetUniformLocation(program.name, "mipmapBias");
+        program.rowScale = glGetUniformLocation(program.name, "rowScale");
         glUseProgram(program.name);
         glUniform3f(glGetUniformLocation(program.name, "shade"), Material::kShade.r, Material::kShade.g,
                     Material::kShade.b);
     }
     glUseProgram(program.name);
     glUniformMatrix4fv(program.toClip, 1, GL_TRUE, toClip.data());
-    if (program.mipmapBias >= 0) glUniform1f(program.mipmapBias, mipmapBias);
+    if (texture == nullptr) return;
+    glUniform1f(program.mipmapBias, texture->mipmapBias());
+    glUniform1f(program.rowScale, texture->rowScale);
 }
 
 }  // namespace brenvale

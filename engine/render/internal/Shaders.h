@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/internal/GpuTexture.h"
 
 namespace brenvale {
 
@@ -18,14 +19,15 @@ public:
     enum Attribute : GLuint { kPosition, kUv, kColor, kLight };
 
     /// Throws GraphicsError.
-    /// `mipmapBias` matters only to a textured brush.
-    void use(const Brush& brush, const ClipMatrix& toClip, float mipmapBias);
+    /// `texture` is the one bound for a textured brush, else null.
+    void use(const Brush& brush, const ClipMatrix& toClip, const GpuTexture* texture);
 
 private:
     struct Program {
         GLuint name = 0;
         GLint toClip = -1;
         GLint mipmapBias = -1;
+        GLint rowScale = -1;
     };
 
     std::array<Program, 4> programs_{};

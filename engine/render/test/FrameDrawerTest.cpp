@@ -192,6 +192,31 @@ TEST_F(FrameDrawerTest, APageOfGlyphsDrawnSmallIsSampledAtFullSizeAsABilinearTex
     }
 }
 
+TEST_F(FrameDrawerTest, APageOfGlyphsShowsItsRowsInPlaceAsItFillsAndTheRestClear) {
+    // Drawn over the whole screen, row r of the page is near the screen's row 200 - r / 10.
+    Texture page(4, 2000, TextureFilter::Glyphs);
+    const auto setRows = [&page](int first, int count, Color color) {
+        page.setPixels(0, first, 4, count, std::vector<Color32>(4 * count, Color32::from(color)));
+    };
+    makeNode("Overlay").add<TestOverlay>([&](DrawList& list) { addFullScreen(list, page); });
+    struct Step {
+        int firstRow;
+        int rows;
+        Color color;
+        std::vector<std::pair<int, Color>> seen;  // Screen rows.
+    };
+    const Step steps[] = {
+        {0, 100, Color::red(), {{195, Color::red()}, {170, Color::white()}, {100, Color::white()}}},
+        {1000, 200, Color::blue(), {{195, Color::red()}, {150, Color::white()}, {90, Color::blue()}}},
+        {1900, 100, Color::green(), {{195, Color::red()}, {90, Color::blue()}, {5, Color::green()}}},
+    };
+    for (const Step& step : steps) {
+        setRows(step.firstRow, step.rows, step.color);
+        draw();
+        for (const auto& [y, color] : step.seen) EXPECT_TRUE(looksLike(picture.at(2, y), color)) << y;
+    }
+}
+
 TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOneOpaqueColourOverTheScreenIsTheBackground) {
     camera->node().setActive(false);
     constexpr Color kSun = Color::hex(0xFFC53D);
