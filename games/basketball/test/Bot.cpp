@@ -55,8 +55,10 @@ class BasketBot final : public Bot {
         co_await realSeconds(random().range(0.25F, 0.5F));
 
         const Vec3 toBasket = (atEnd(Inverso(side()), kRimCentre) - spot).withY(0);
-        const Vec3 flick = Quat::angleAxis(kDegreesOfError * scatter(), Vec3::up()) * toBasket *
-                           (kFlickForDistance * (1 + kStrengthError * scatter()));
+        // One draw a statement: a compiler may work out the operands of one expression in either order.
+        const float strength = kFlickForDistance * (1 + kStrengthError * scatter());
+        const float aimError = kDegreesOfError * scatter();
+        const Vec3 flick = Quat::angleAxis(aimError, Vec3::up()) * toBasket * strength;
         co_await slideTo(onScreen(spot + flick * kFlickSeconds), kFlickSeconds);
     }
 

@@ -75,8 +75,10 @@ class MinigolfBot final : public Bot {
     }
 
     float wobble() {
-        return random().range(-kWobble, kWobble) + random().range(-kWobble, kWobble) +
-               random().range(-kWobble, kWobble);
+        // One draw a statement: a compiler may work out the operands of one expression in either order.
+        float sum = 0;
+        for (int draw = 0; draw < 3; ++draw) sum += random().range(-kWobble, kWobble);
+        return sum;
     }
 
     Routine putt(Line line) {

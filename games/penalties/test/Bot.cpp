@@ -38,8 +38,9 @@ class PenaltiesBot final : public Bot {
     Routine shoot() {
         co_await react();
         co_await realSeconds(random().range(0.1F, 0.6F));
-        const float aim =
-            static_cast<float>(random().range(-1, 2)) * kSideAim + random().range(-kAimSpread, kAimSpread);
+        // One draw a statement: a compiler may work out the operands of one expression in either order.
+        const auto lane = static_cast<float>(random().range(-1, 2));
+        const float aim = lane * kSideAim + random().range(-kAimSpread, kAimSpread);
         const Vec2 way = Vec2{aim, std::sqrt(std::max(0.F, 1 - aim * aim))} * kShotLength;
         const Vec3 from = Vec3(kSpot + Vec2{0, -1.5F});
         co_await swipe(onScreen(from), onScreen(from + Vec3(way)),

@@ -82,7 +82,9 @@ class PingPongBot final : public Bot {
     void planStroke() {
         const float angle = random().range(-kWidestAngle, kWidestAngle) * kDegToRad;
         stroke_ = {std::sin(angle), std::cos(angle)};
-        misjudgement_ = (random().value() - random().value()) * kMisjudgement;
+        // One draw a statement: a compiler may work out the operands of one expression in either order.
+        const float early = random().value();
+        misjudgement_ = (early - random().value()) * kMisjudgement;
         pace_ = 0;
     }
 
