@@ -23,6 +23,13 @@ bool drawsInSoftware() {
     return std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr;
 }
 
+/// GL counts no multisampling as 0 samples, and this as 1.
+int mostSamples() {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    return std::max(1, static_cast<int>(most));
+}
+
 void setEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
@@ -102,7 +109,7 @@ void Device::releaseWindowContext() {
 }
 
 Device::Device(std::unique_ptr<OffscreenContext> context)
-    : context_(std::move(context)), isSoftware_(drawsInSoftware()) {
+    : context_(std::move(context)), isSoftware_(drawsInSoftware()), mostSamples_(mostSamples()) {
     glBindVertexArray(vertexArray_.name());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -34,8 +35,12 @@ public:
     /// Paints a list. If it writes depth, the region's depth buffer is cleared and used.
     void paint(const DrawList& list, const Region& region, Orientation orientation);
 
-    /// A software device has no two-sample mode and takes twice as long with four, so there 2 means 1.
-    int affordableSamples(int wanted) const { return isSoftware_ && wanted <= 2 ? 1 : wanted; }
+    /// No more samples than the driver can give: a view that counts on samples that its surface lacks would
+    /// leave its edges hard. A software device has no two-sample mode and takes twice as long with four, so
+    /// there 2 means 1.
+    int affordableSamples(int wanted) const {
+        return isSoftware_ && wanted <= 2 ? 1 : std::min(wanted, mostSamples_);
+    }
 
     /// Waits, on a software device, until what has been painted is done. Such a device paints one surface
     /// while it gathers the work for the next, and work that goes from surface to surface without waiting
@@ -60,6 +65,7 @@ private:
 
     std::unique_ptr<OffscreenContext> context_;
     bool isSoftware_;
+    int mostSamples_;
     GlObject vertexArray_{glGenVertexArrays, glDeleteVertexArrays};
     GlObject vertexBuffer_{glGenBuffers, glDeleteBuffers};
     GlObject indexBuffer_{glGenBuffers, glDeleteBuffers};
