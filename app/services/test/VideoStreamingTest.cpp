@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/MixRecorder.h"
+#include "engine/audio/Mixer.h"
 #include "engine/services/VideoPlayer.h"
 #include "tests/support/HeardSide.h"
 #include "tests/support/WorldTest.h"
@@ -28,6 +29,15 @@ struct Case {
     float right;
 };
 
+/// Where the waves rise through zero.
+std::vector<std::size_t> risesThroughZero(const HeardSide& heard) {
+    std::vector<std::size_t> rises;
+    for (std::size_t i = 1; i < heard.values.size(); ++i) {
+        if (heard.values[i - 1] < 0 && heard.values[i] >= 0) rises.push_back(i);
+    }
+    return rises;
+}
+
 class VideoStreamingSound : public WorldTest {
 public:
     /// One frame; false when the pictures stood still in it, waiting for the decoder.
@@ -39,10 +49,18 @@ public:
         return video.time() - before > 0.9 * kFrame;
     }
 
+    struct Heard {
+        std::vector<std::int16_t> samples;
+        double leftHertz = 0;
+    };
+
     /// Half a second of the mix in which the pictures kept moving, and the frames after a wait left out,
-    /// since the sound waits with the pictures.
-    std::vector<std::int16_t> listen(const VideoPlayer& video) {
-        std::vector<std::int16_t> heard;
+    /// since the sound waits with the pictures. The pitch is found from the waves within each frame: where
+    /// frames were left out, the seam between two kept ones would count as a wave.
+    Heard listen(const VideoPlayer& video) {
+        Heard heard;
+        int waves = 0;
+        std::size_t span = 0;
         bool wasMoving = true;
         for (int frames = 0, kept = 0; kept < 30 && frames < 3000; ++frames) {
             recorder.clear();
@@ -51,8 +69,15 @@ public:
             wasMoving = moving;
             if (!keep) continue;
             ++kept;
-            heard.insert(heard.end(), recorder.samples().begin(), recorder.samples().end());
+            heard.samples.insert(heard.samples.end(), recorder.samples().begin(), recorder.samples().end());
+            const std::vector<std::size_t> rises =
+                risesThroughZero(HeardSide(recorder.samples(), HeardSide::kLeft));
+            if (rises.size() < 2) continue;
+            waves += static_cast<int>(rises.size()) - 1;
+            span += rises.back() - rises.front();
         }
+        heard.leftHertz =
+            span > 0 ? waves * static_cast<double>(Mixer::kSampleRate) / static_cast<double>(span) : 0;
         return heard;
     }
 
@@ -81,14 +106,14 @@ TEST_F(VideoStreamingSound, TheClipsToneComesThroughTheMixerAtItsLevelOrNotAtAll
             frame(*video->videoPlayer);
         ASSERT_GE(video->videoPlayer->time(), 1.1);
 
-        const std::vector<std::int16_t> heard = listen(*video->videoPlayer);
+        const Heard heard = listen(*video->videoPlayer);
         EXPECT_LT(video->videoPlayer->time(), 2) << "the tone ends with the round";
-        const HeardSide left(heard, HeardSide::kLeft);
-        const HeardSide right(heard, HeardSide::kRight);
+        const HeardSide left(heard.samples, HeardSide::kLeft);
+        const HeardSide right(heard.samples, HeardSide::kRight);
         EXPECT_NEAR(left.rms(), test.left, 0.01);
         EXPECT_NEAR(right.rms(), test.right, 0.01);
         if (test.usaAudio) {
-            EXPECT_NEAR(left.hertz(), kToneHertz, 5);
+            EXPECT_NEAR(heard.leftHertz, kToneHertz, 5);
         }
         EXPECT_EQ(video->audioSource->isPlaying(), test.usaAudio);
         root.destroy();

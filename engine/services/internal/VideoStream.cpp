@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t kFramesAhead = 4;
 /// Past the usual few, while the sound has not yet been decoded as far as the pictures.
 constexpr std::size_t kMostFramesAhead = 8;
+/// How far past a picture's end its sound is decoded before the player is given it: the sound may run ahead
+/// of the pictures by the stream's tolerance, and the mixer plays a frame or a device's buffer ahead of them.
+constexpr double kSoundLeadSeconds = SoundStream::kToleranceSeconds + 0.05;
 /// A damaged time stamp must not freeze the picture for good.
 constexpr double kLongestGapSeconds = 5;
 
@@ -55,7 +58,7 @@ VideoStream::~VideoStream() {
 
 std::optional<VideoFrame> VideoStream::takeFrame(double seconds) {
     const std::lock_guard lock(mutex_);
-    if (frames_.empty() || frames_.front().start > seconds) return std::nullopt;
+    if (!hasHeardFrame() || frames_.front().start > seconds) return std::nullopt;
     VideoFrame frame = std::move(frames_.front());
     frames_.pop_front();
     roomMade_.notify_one();
@@ -64,7 +67,14 @@ std::optional<VideoFrame> VideoStream::takeFrame(double seconds) {
 
 bool VideoStream::hasFrame() const {
     const std::lock_guard lock(mutex_);
-    return !frames_.empty();
+    return hasHeardFrame();
+}
+
+bool VideoStream::hasHeardFrame() const {
+    if (frames_.empty()) return false;
+    const VideoFrame& frame = frames_.front();
+    return !hasSound_ || stopped_ || frames_.size() >= kMostFramesAhead ||
+           frame.start + frame.duration <= heardUntil_;
 }
 
 void VideoStream::cancel() {
@@ -101,6 +111,9 @@ std::string VideoStream::decode() {
         soundAhead_.clear();
         if (const char* error = decodeOnce(*source, *this)) return error;
         if (order_.sound && !hasSound_) order_.sound->finish();
+        // All of the round's sound has come, though it may end before its pictures do.
+        const std::lock_guard lock(mutex_);
+        heardUntil_ = std::max(heardUntil_, lastEnd_);
     } while (order_.loop && !cancelled_);
     return {};
 }
@@ -115,8 +128,9 @@ bool VideoStream::take(VideoFrame frame) {
 
     std::unique_lock lock(mutex_);
     // The sound comes in the file beside the pictures, a little before or after them. It is decoded at least
-    // as far, so that when this thread falls behind the sound does not run dry while the pictures still move.
-    const bool soundBehind = hasSound_ && soundEnd_ < lastEnd_ && frames_.size() < kMostFramesAhead;
+    // as far, and the player is given no picture before its sound, so that when this thread falls behind the
+    // sound does not run dry while the pictures still move.
+    const bool soundBehind = hasSound_ && heardUntil_ < lastEnd_ && frames_.size() < kMostFramesAhead;
     roomMade_.wait(lock, [&] { return cancelled_ || frames_.size() < kFramesAhead || soundBehind; });
     if (cancelled_) return false;
     frames_.push_back(std::move(frame));
@@ -128,7 +142,10 @@ int VideoStream::soundRate() const {
 }
 
 void VideoStream::takeSound(VideoSound sound) {
-    hasSound_ = true;
+    {
+        const std::lock_guard lock(mutex_);
+        hasSound_ = true;
+    }
     if (timeShift_) {
         pass(sound);
     } else {
@@ -142,7 +159,9 @@ void VideoStream::pass(const VideoSound& sound) {
     for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = {samples[2 * i], samples[2 * i + 1]};
     const double start = std::min(sound.start + *timeShift_, lastEnd_ + kLongestGapSeconds);
     order_.sound->write(frames, start);
-    soundEnd_ = start + static_cast<double>(frames.size()) / SoundStream::kSampleRate;
+    const std::lock_guard lock(mutex_);
+    const double end = start + static_cast<double>(frames.size()) / SoundStream::kSampleRate;
+    heardUntil_ = std::max(heardUntil_, end - kSoundLeadSeconds);
 }
 
 }  // namespace brenvale

@@ -35,8 +35,9 @@ public:
     /// Waits for the thread; cancel it earlier and wait for `hasStopped` to avoid that.
     ~VideoStream() override;
 
-    /// The oldest frame, if it starts no later than `seconds`.
+    /// The oldest frame, if it starts no later than `seconds` and its sound has come.
     std::optional<VideoFrame> takeFrame(double seconds);
+    /// Whether a frame waits whose sound has come.
     bool hasFrame() const;
     void cancel();
 
@@ -46,6 +47,9 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    /// Under the lock. The oldest frame is there and its sound has been decoded for as long as the frame
+    /// lasts, or the clip has no sound, or none will come before the player takes frames.
+    bool hasHeardFrame() const;
     void run();
     std::string decode();
     bool take(VideoFrame frame) override;
@@ -59,6 +63,11 @@ private:
     std::deque<VideoFrame> frames_;
     std::atomic<bool> cancelled_ = false;
     std::atomic<bool> stopped_ = false;
+    // Under the lock, since the player asks after them too.
+    bool hasSound_ = false;
+    /// How far, on the pictures' clock, the pictures have the sound decoded so far: where it ends, less the
+    /// lead that the sound may take over them.
+    double heardUntil_ = 0;
 
     // The thread's own until it has stopped.
     std::string error_;
@@ -66,9 +75,6 @@ private:
     double lastEnd_ = 0;
     /// Sound that came before the round's first picture, which sets the time shift.
     std::vector<VideoSound> soundAhead_;
-    bool hasSound_ = false;
-    /// Where the sound decoded so far ends, on the pictures' clock.
-    double soundEnd_ = 0;
 
     std::thread thread_;
 };
