@@ -7,6 +7,7 @@
 #endif
 
 #include <string>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
@@ -60,13 +61,19 @@ bool startAudio() {
 
 }  // namespace
 
-SoundCard::SoundCard() : mixer_(std::make_shared<Mixer>()), started_(startAudio()) {
+SoundCard::SoundCard() : mixer_(std::make_shared<Mixer>()) {
+    Audio::connect(mixer_);
+}
+
+void SoundCard::open() {
+    if (std::exchange(tried_, true)) return;
+    started_ = startAudio();
     if (started_) device_ = openDevice(*mixer_);
     if (!isOpen()) {
         Log::warning(std::string("No sound card, so the game is silent (") + SDL_GetError() + ")");
+        Audio::connect(nullptr);  // Nothing would ever play out what the mixer holds.
         return;
     }
-    Audio::connect(mixer_);
     setSuspended(false);
 }
 

@@ -82,6 +82,7 @@ void MainLoop::runFrame() {
     const double start = now();
     world().advance(start - std::exchange(lastFrameAt_, start));
     draw();
+    soundCard_.open();  // After the first picture, which it would otherwise delay.
     if (lostContent_) throw ContentError(*lostContent_);
     passOnRequests();
     std::this_thread::sleep_for(Seconds(pacer_.secondsToSleep(now(), Application::targetFrameRate())));

@@ -73,16 +73,17 @@ TEST_F(RunAppTest, RunsSilentWithNoSoundCardAndKeepsThePreferencesOnClosing) {
     EXPECT_THAT(Files::read(data_.path() + "/preferences.json").value_or(""), HasSubstr("clicked"));
 }
 
-Routine closeAtOnce() {
+/// The sound card opens after the first picture.
+Routine closeAfterAFrame() {
+    co_await nextFrame();
     push({.type = SDL_QUIT});
-    co_return;
 }
 
 // The one warning says it all; the sound library's own lines would only alarm.
 TEST_F(RunAppTest, ASoundCardThatCannotOpenIsOneLine) {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     setenv("ALSA_CARD", "no-such-card", 1);
-    EXPECT_EQ(run(closeAtOnce()), 0) << errors_;
+    EXPECT_EQ(run(closeAfterAFrame()), 0) << errors_;
     unsetenv("ALSA_CARD");
     EXPECT_THAT(errors_, HasSubstr("No sound card"));
     EXPECT_THAT(errors_, testing::Not(HasSubstr("ALSA lib")));
