@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/render/internal/Device.h"
 #include "engine/render/internal/GpuTexture.h"
@@ -16,12 +17,25 @@ namespace {
 /// of a loading screen at full HD. It is no power of two, as the page's side is not.
 constexpr int kFirstRowsOfGlyphs = 504;
 
+/// Premultiplied white of each coverage, row by row.
+std::vector<Color32> whiteOf(std::span<const std::uint8_t> coverage) {
+    std::vector<Color32> pixels;
+    pixels.reserve(coverage.size());
+    for (const std::uint8_t c : coverage) pixels.push_back({c, c, c, c});
+    return pixels;
+}
+
 }  // namespace
 
 static_assert(sizeof(Color32) == 4, "Pixels go to the device as they lie in memory.");
 
-Texture::Texture(int width, int height, TextureFilter filter)
-    : width_(std::max(1, width)), height_(std::max(1, height)), filter_(filter) {}
+Texture::Texture(int width, int height, TextureFilter filter, TextureFormat format)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      filter_(format == TextureFormat::Coverage && filter == TextureFilter::Mipmapped
+                  ? TextureFilter::Bilinear
+                  : filter),
+      format_(format) {}
 
 Texture::~Texture() = default;
 
@@ -30,22 +44,43 @@ void Texture::setPixels(std::span<const Color32> pixels) {
 }
 
 void Texture::setPixels(int x, int y, int width, int height, std::span<const Color32> pixels) {
+    if (format_ != TextureFormat::Color)
+        throw std::invalid_argument("The texture holds coverage, not colours");
+    if (pixels.size() != static_cast<std::size_t>(std::max(0, width)) * std::max(0, height))
+        throw std::invalid_argument("The pixels do not fit the texture");
+    write(x, y, width, height, reinterpret_cast<const std::uint8_t*>(pixels.data()));
+}
+
+void Texture::setCoverage(int x, int y, int width, int height, std::span<const std::uint8_t> coverage) {
+    if (format_ != TextureFormat::Coverage)
+        throw std::invalid_argument("The texture holds colours, not coverage");
+    if (coverage.size() != static_cast<std::size_t>(std::max(0, width)) * std::max(0, height))
+        throw std::invalid_argument("The coverage does not fit the texture");
+    write(x, y, width, height, coverage.data());
+}
+
+void Texture::write(int x, int y, int width, int height, const std::uint8_t* bytes) {
     const bool fits =
         x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= width_ - x && height <= height_ - y;
-    if (!fits || pixels.size() != static_cast<std::size_t>(width) * height) {
-        throw std::invalid_argument("The pixels do not fit the texture");
-    }
+    if (!fits) throw std::invalid_argument("The pixels do not fit the texture");
+    const std::size_t pixelBytes = bytesPerPixel();
     if (!pixels_) {
         // Zeroed by the system, so a large page of glyphs costs only the rows that are written.
-        pixels_.reset(
-            static_cast<Color32*>(std::calloc(static_cast<std::size_t>(width_) * height_, sizeof(Color32))));
+        pixels_.reset(static_cast<std::uint8_t*>(
+            std::calloc(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixelBytes)));
         if (!pixels_) throw std::bad_alloc();
     }
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * pixelBytes;
     for (int row = 0; row < height; ++row) {
-        std::copy_n(pixels.begin() + row * width, width, pixels_.get() + (y + row) * width_ + x);
+        const std::size_t to = (static_cast<std::size_t>(y + row) * width_ + x) * pixelBytes;
+        std::copy_n(bytes + static_cast<std::size_t>(row) * rowBytes, rowBytes, pixels_.get() + to);
     }
     stale_.add(y, y + height);
     set_.add(y, y + height);
+}
+
+std::size_t Texture::bytesPerPixel() const {
+    return format_ == TextureFormat::Coverage ? 1 : sizeof(Color32);
 }
 
 void Texture::Rows::add(int from, int to) {
@@ -65,16 +100,24 @@ int Texture::rowsOnDevice() const {
 
 GpuTexture& Texture::onDevice() const {
     Device::current();
+    const bool isColor = format_ == TextureFormat::Color;
     const int rows = rowsOnDevice();
     if (!onDevice_ || !onDevice_->isAlive() || onDevice_->height() < rows) {
         // Rows that were never set are sent as clear, which is much quicker for a page of glyphs that has
         // only a few.
-        const bool whole = set_.first == 0 && set_.end == rows;
+        const bool whole = isColor && set_.first == 0 && set_.end == rows;
         onDevice_ = std::make_unique<GpuTexture>(width_, rows, filter_, whole ? pixels_.get() : nullptr);
         onDevice_->rowScale = static_cast<float>(height_) / static_cast<float>(rows);
         stale_ = whole ? Rows{} : set_;
     }
-    if (!stale_.empty()) onDevice_->updateRows(pixels_.get(), stale_.first, stale_.end);
+    if (stale_.empty()) return *onDevice_;
+    if (isColor) {
+        onDevice_->updateRows(pixels_.get(), stale_.first, stale_.end);
+    } else {
+        const std::size_t first = static_cast<std::size_t>(stale_.first) * width_;
+        const std::size_t count = static_cast<std::size_t>(stale_.end - stale_.first) * width_;
+        onDevice_->updateBand(whiteOf({pixels_.get() + first, count}).data(), stale_.first, stale_.end);
+    }
     stale_ = {};
     return *onDevice_;
 }

@@ -29,13 +29,6 @@ constexpr float kSmallTextDetail = 1.41f;
 constexpr float kSpreadSteps = 256;  // To a font size.
 constexpr float kWidestSpread = 0.3f;
 
-std::vector<Color32> whitePixels(const GlyphBitmap& bitmap) {
-    std::vector<Color32> pixels;
-    pixels.reserve(bitmap.coverage.size());
-    for (const std::uint8_t c : bitmap.coverage) pixels.push_back({c, c, c, c});
-    return pixels;
-}
-
 Vec2 toVec2(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -64,8 +57,8 @@ AtlasGlyph GlyphAtlas::store(const GlyphBitmap& bitmap, float pixelSize) {
     if (bitmap.coverage.empty() || std::max(width, height) > kPageSide) return {};
 
     const Place place = placeFor(width, height);
-    pages_.back()->setPixels(place.x + kPadding, place.y + kPadding, bitmap.width, bitmap.height,
-                             whitePixels(bitmap));
+    pages_.back()->setCoverage(place.x + kPadding, place.y + kPadding, bitmap.width, bitmap.height,
+                               bitmap.coverage);
 
     const Vec2 lowerLeft = toVec2(bitmap.left - kPadding, bitmap.top + kPadding - height);
     return {pages_.back().get(),
@@ -76,7 +69,8 @@ AtlasGlyph GlyphAtlas::store(const GlyphBitmap& bitmap, float pixelSize) {
 GlyphAtlas::Place GlyphAtlas::placeFor(int width, int height) {
     std::optional<Place> place = pages_.empty() ? std::nullopt : highestPlace(width, height);
     if (!place) {
-        pages_.push_back(std::make_unique<Texture>(kPageSide, kPageSide, TextureFilter::Glyphs));
+        pages_.push_back(
+            std::make_unique<Texture>(kPageSide, kPageSide, TextureFilter::Glyphs, TextureFormat::Coverage));
         skyline_.assign(1, {0, kPageSide, 0});
         place = highestPlace(width, height);
     }

@@ -121,6 +121,12 @@ void GpuTexture::updateRows(const void* pixels, int firstRow, int endRow) {
     markAllPainted();
 }
 
+void GpuTexture::updateBand(const void* band, int firstRow, int endRow) {
+    glBindTexture(GL_TEXTURE_2D, texture_.name());
+    uploadRows(0, firstRow, endRow - firstRow, band);
+    markAllPainted();
+}
+
 void GpuTexture::uploadRows(int level, int firstRow, int rows, const void* pixels) const {
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width_ >> level, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels);

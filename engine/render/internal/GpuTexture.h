@@ -26,6 +26,8 @@ public:
 
     /// `pixels` is the whole picture, of which only the given rows have changed.
     void updateRows(const void* pixels, int firstRow, int endRow);
+    /// `band` holds only the rows that have changed. For a texture with no mipmaps that are drawn.
+    void updateBand(const void* band, int firstRow, int endRow);
     void bind(bool repeats);
     /// What the shader adds to the mipmap level that it would choose.
     float mipmapBias() const;

@@ -140,6 +140,43 @@ TEST_F(FrameDrawerTest, ATextureShowsItsFirstRowOnTopAndFollowsUpdates) {
     EXPECT_THROW(texture.setPixels(0, 2, 1, 1, std::array{Color32{}}), std::invalid_argument);
 }
 
+// Rows of three: each row of coverage starts where the last ended.
+TEST_F(FrameDrawerTest, ACoverageTextureShowsWhiteOfItsCoverageAndTakesNoColours) {
+    camera->setBackground(Color::black());
+    Texture texture(3, 2, TextureFilter::Nearest, TextureFormat::Coverage);
+    texture.setCoverage(0, 0, 3, 2, std::array<std::uint8_t, 6>{255, 0, 128, 0, 255, 0});
+    makeNode("Overlay").add<TestOverlay>([&](DrawList& list) { addFullScreen(list, texture); });
+    draw();
+    EXPECT_TRUE(looksLike(picture.at(16, 150), Color::white()));
+    EXPECT_TRUE(looksLike(picture.at(50, 150), Color::black()));
+    EXPECT_TRUE(looksLike(picture.at(83, 150), Color{128.0f / 255, 128.0f / 255, 128.0f / 255}));
+    EXPECT_TRUE(looksLike(picture.at(16, 50), Color::black()));
+    EXPECT_TRUE(looksLike(picture.at(50, 50), Color::white()));
+
+    EXPECT_THROW(texture.setPixels(0, 0, 1, 1, std::array{Color32{}}), std::invalid_argument);
+    EXPECT_THROW(texture.setCoverage(2, 1, 2, 1, std::array<std::uint8_t, 2>{}), std::invalid_argument);
+    Texture colours(1, 1);
+    EXPECT_THROW(colours.setCoverage(0, 0, 1, 1, std::array<std::uint8_t, 1>{}), std::invalid_argument);
+}
+
+// A page of glyphs is as large as a device takes, and costs a byte a pixel here besides its colours on the
+// device. A small one is drawn first, since the driver's first drawing of a kind of texture costs memory.
+TEST_F(FrameDrawerTest, ACoverageTextureKeepsAByteAPixel) {
+    constexpr int kSide = 1024;
+    constexpr std::size_t kPixels = std::size_t{kSide} * kSide;
+    Texture small(1, 1, TextureFilter::Bilinear, TextureFormat::Coverage);
+    small.setCoverage(0, 0, 1, 1, std::array<std::uint8_t, 1>{200});
+    const Texture* shown = &small;
+    makeNode("Overlay").add<TestOverlay>([&](DrawList& list) { addFullScreen(list, *shown); });
+    draw();
+    const std::size_t before = bytesInUse();
+    Texture page(kSide, kSide, TextureFilter::Bilinear, TextureFormat::Coverage);
+    page.setCoverage(0, 0, kSide, kSide, std::vector<std::uint8_t>(kPixels, 200));
+    shown = &page;
+    draw();
+    EXPECT_LT(bytesInUse(), before + 6 * kPixels);
+}
+
 TEST_F(FrameDrawerTest, AMipmappedTextureFollowsAnUpdateOfSomeRowsWhenDrawnSmall) {
     // Rows 8 to 15 of 32 are set; the rest stay clear, also in the mipmaps that a shrunk picture is drawn
     // from.
