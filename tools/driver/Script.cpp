@@ -15,9 +15,12 @@
 namespace brenvale {
 namespace {
 
+Vec2 viewportAt(const std::string& x, const std::string& y) {
+    return {static_cast<float>(numberFrom(x, 0, 1)), static_cast<float>(numberFrom(y, 0, 1))};
+}
+
 Vec2 pixelAt(const std::string& x, const std::string& y) {
-    const Vec2 share{static_cast<float>(numberFrom(x, 0, 1)), static_cast<float>(numberFrom(y, 0, 1))};
-    return scale(Screen::size(), share);
+    return scale(Screen::size(), viewportAt(x, y));
 }
 
 InputQueue::FingerKey fingerCalled(const std::string& word) {
@@ -61,8 +64,11 @@ void Script::runLine(const std::string& line) {
     const std::map<std::pair<std::string_view, std::size_t>, Action> commands{
         {{"wait", 2}, [&] { run_.wait(numberFrom(words[1], 0, 1e5)); }},
         {{"launch", 3}, [&] { launch(words[1], words[2]); }},
-        {{"down", 4}, [&] { InputQueue::fingerDown(fingerCalled(words[1]), pixelAt(words[2], words[3])); }},
-        {{"move", 4}, [&] { InputQueue::fingerMove(fingerCalled(words[1]), pixelAt(words[2], words[3])); }},
+        // A script's fingers report viewport points, so that one script plays the same at any resolution.
+        {{"down", 4},
+         [&] { InputQueue::fingerDownAtViewport(fingerCalled(words[1]), viewportAt(words[2], words[3])); }},
+        {{"move", 4},
+         [&] { InputQueue::fingerMoveToViewport(fingerCalled(words[1]), viewportAt(words[2], words[3])); }},
         {{"up", 2}, [&] { InputQueue::fingerUp(fingerCalled(words[1])); }},
         {{"tap", 3}, [&] { user_.tap(pixelAt(words[1], words[2])); }},
         {{"back", 1}, [&] { user_.pressBack(); }},
