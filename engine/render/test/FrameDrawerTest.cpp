@@ -209,8 +209,10 @@ TEST_F(FrameDrawerTest, AMipmappedTextureFollowsAnUpdateOfSomeRowsWhenDrawnSmall
 TEST_F(FrameDrawerTest, APageOfGlyphsDrawnSmallIsSampledAtFullSizeAsABilinearTextureIs) {
     // Columns 4k+1 and 4k+2 are red, the others blue. Drawn at a quarter of its size, each pixel of the
     // picture falls between two red columns, and every mipmap is half red and half blue.
+    constexpr int kPixels = 32 * 32;
     std::vector<Color32> stripes;
-    for (int i = 0; i < 32 * 32; ++i)
+    stripes.reserve(kPixels);
+    for (int i = 0; i < kPixels; ++i)
         stripes.push_back(Color32::from((i % 4 == 1 || i % 4 == 2) ? Color::red() : Color::blue()));
     constexpr Color kPurple{0.5F, 0, 0.5F, 1};
     for (const auto& [filter, seen] : {std::pair{TextureFilter::Bilinear, Color::red()},
