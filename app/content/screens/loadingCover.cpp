@@ -20,16 +20,16 @@ constexpr float kPlayerY = 130;
 
 Node& player(UiRect& cover, Sprite face, float x) {
     UiRect& shadow = cover.child("Shadow").pin(Anchor::kCenter, {x, kPlayerY - 135}, {230, 44});
-    decoration(shadow, shared::art::disc, Palette::kInk.withAlpha(0.18F));
+    decoration(shadow, shared::art::discCover, Palette::kInk.withAlpha(0.18F));
     return picture(cover, face, Anchor::kCenter, {x, kPlayerY}, 1.2F).node();
 }
 
 /// Red and blue head a ball to and fro.
 void rally(UiRect& cover) {
-    Node& red = player(cover, shared::art::buddyRed, -kPlayerX);
-    Node& blue = player(cover, shared::art::buddyBlue, kPlayerX);
+    Node& red = player(cover, shared::art::buddyRedCover, -kPlayerX);
+    Node& blue = player(cover, shared::art::buddyBlueCover, kPlayerX);
     UiRect& carrier = cover.child("Ball").pin(Anchor::kCenter, {0, kPlayerY + 165}, {});
-    Node& ball = picture(carrier, shared::art::roundButton, Anchor::kCenter, {}, 0.7F).node();
+    Node& ball = picture(carrier, shared::art::roundButtonCover, Anchor::kCenter, {}, 0.7F).node();
 
     constexpr float kQuarter = kRally / 4;
     constexpr Vec2 kRound{1, 1};
@@ -54,7 +54,7 @@ Node& loadingCover(UiRect& canvas) {
     UiRect& cover = canvas.child("Loading cover");
     decoration(cover, {}, Palette::kSun);
     UiRect& halo = cover.child("Halo").pin(Anchor::kCenter, {0, 220}, {820, 820});
-    decoration(halo, shared::art::disc, Color::hex(0xFFD776));
+    decoration(halo, shared::art::discCover, Color::hex(0xFFD776));
     rally(cover);
     cover.child("Name")
         .pin(Anchor::kCenter, {0, -320}, {1000, 240})

@@ -21,7 +21,7 @@ BakedPicture bake(const Picture& picture, const Cache& cache) {
     const std::string size = std::to_string(picture.pixelWidth) + "x" + std::to_string(picture.pixelHeight);
     std::optional<Pixels> pixels = baked::decodePixels(cache.fetch(
         size + picture.styleSheet + picture.svg, [&] { return baked::encodePixels(rasterise(picture)); }));
-    BakedPicture result{picture.entry, pixels ? std::move(*pixels) : rasterise(picture)};
+    BakedPicture result{picture.entry, pixels ? std::move(*pixels) : rasterise(picture), picture.pageGroup};
     result.entry.opaque = isOpaque(result.pixels);
     return result;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <span>
+#include <string>
 
 namespace brenvale::baker {
 namespace {
@@ -111,23 +113,27 @@ void addOwnPage(BakedPicture& picture, Atlas& atlas) {
     atlas.pages.push_back(std::move(picture.pixels));
 }
 
-}  // namespace
-
-Atlas packAtlas(std::vector<BakedPicture> pictures) {
-    Atlas atlas;
-    std::vector<Cell> cells;
-    for (BakedPicture& picture : pictures) {
-        if (const Cell cell = cellFor(picture); needsOwnPage(cell))
-            addOwnPage(picture, atlas);
-        else
-            cells.push_back(cell);
-    }
+void addSharedPages(std::vector<Cell>& cells, Atlas& atlas) {
     std::ranges::stable_sort(cells, std::greater{}, &Cell::height);
     for (std::span<Cell> rest = cells; !rest.empty();) {
         const std::span<Cell> placed = fillShelves(rest);
         addSharedPage(placed, atlas);
         rest = rest.subspan(placed.size());
     }
+}
+
+}  // namespace
+
+Atlas packAtlas(std::vector<BakedPicture> pictures) {
+    Atlas atlas;
+    std::map<std::string, std::vector<Cell>> groups;
+    for (BakedPicture& picture : pictures) {
+        if (const Cell cell = cellFor(picture); needsOwnPage(cell))
+            addOwnPage(picture, atlas);
+        else
+            groups[picture.pageGroup].push_back(cell);
+    }
+    for (auto& [group, cells] : groups) addSharedPages(cells, atlas);
     return atlas;
 }
 

@@ -47,8 +47,8 @@ Attributes rootAttributes(const std::string& xml) {
 }
 
 void rejectUnknownData(const Attributes& attributes) {
-    static const std::set<std::string> kKnown{"data-units", "data-density", "data-pivot",
-                                              "data-slice", "data-tile",    "data-sides"};
+    static const std::set<std::string> kKnown{"data-units", "data-density", "data-pivot",  "data-slice",
+                                              "data-tile",  "data-sides",   "data-copy-on"};
     for (const auto& [name, value] : attributes)
         if (name.starts_with("data-") && !kKnown.contains(name)) throw BakeError("unknown attribute " + name);
 }
@@ -133,6 +133,31 @@ std::vector<Picture> bothSides(const Picture& picture) {
     return {red, blue};
 }
 
+/// Empty when the picture has no copy; otherwise a word of lower-case letters.
+std::string copyGroup(const Attributes& attributes) {
+    const auto found = attributes.find("data-copy-on");
+    if (found == attributes.end()) return {};
+    const std::string& group = found->second;
+    if (group.empty() || !std::ranges::all_of(group, [](char c) { return c >= 'a' && c <= 'z'; }))
+        throw BakeError("data-copy-on needs a word of lower-case letters");
+    return group;
+}
+
+std::string capitalised(std::string word) {
+    word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return word;
+}
+
+/// The copies follow the pictures, each named with the group after its own name.
+void addCopies(std::vector<Picture>& pictures, const std::string& group) {
+    for (std::size_t i = 0, count = pictures.size(); i < count; ++i) {
+        Picture copy = pictures[i];
+        copy.entry.name += capitalised(group);
+        copy.pageGroup = group;
+        pictures.push_back(std::move(copy));
+    }
+}
+
 }  // namespace
 
 std::vector<Picture> picturesOf(const Source& source, const Attributes& defaults) {
@@ -143,12 +168,21 @@ std::vector<Picture> picturesOf(const Source& source, const Attributes& defaults
     picture.entry.name = source.name();
     picture.svg = source.text;
     picture.styleSheet = kBaseStyle;
-    return flag(attributes, "data-sides") ? bothSides(picture) : std::vector{picture};
+    std::vector<Picture> pictures =
+        flag(attributes, "data-sides") ? bothSides(picture) : std::vector{picture};
+    if (const std::string group = copyGroup(attributes); !group.empty()) addCopies(pictures, group);
+    return pictures;
 }
 
 std::vector<std::string> pictureNames(const Source& source) {
-    if (!flag(rootAttributes(source.text), "data-sides")) return {source.name()};
-    return {source.name() + kRedSuffix, source.name() + kBlueSuffix};
+    const Attributes attributes = rootAttributes(source.text);
+    std::vector<std::string> names{source.name()};
+    if (flag(attributes, "data-sides")) names = {source.name() + kRedSuffix, source.name() + kBlueSuffix};
+    if (const std::string group = copyGroup(attributes); !group.empty()) {
+        for (std::size_t i = 0, count = names.size(); i < count; ++i)
+            names.push_back(names[i] + capitalised(group));
+    }
+    return names;
 }
 
 Attributes parseDefaults(const std::string& text) {

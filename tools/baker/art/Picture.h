@@ -19,9 +19,12 @@ struct Picture {
     int pixelWidth = 0, pixelHeight = 0;
     /// All but the place in the atlas.
     baked::IndexEntry entry;
+    /// Copies of pictures made for one group share pages apart from the rest; empty for the rest.
+    std::string pageGroup;
 };
 
-/// One picture, or a red and a blue one. `defaults` stand in for attributes that the root leaves out.
+/// One picture, or a red and a blue one, and then a copy of each for a page group if the root asks for
+/// them. `defaults` stand in for attributes that the root leaves out.
 std::vector<Picture> picturesOf(const Source& source, const Attributes& defaults);
 
 /// The names that picturesOf gives, in the same order.

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "tools/baker/Header.h"
 #include "tools/baker/ScratchFolder.h"
 #include "tools/baker/art/ArtBaker.h"
+#include "tools/baker/art/Picture.h"
 #include "tools/baker/sound/SoundBaker.h"
 
 namespace brenvale::baker {
@@ -86,6 +89,35 @@ TEST(Baker, PicturesOverflowToNewPagesAndNeverBleedIntoEachOther) {
     ASSERT_EQ(atlas.entries.size(), pictures.size());
     for (const baked::IndexEntry& entry : atlas.entries)
         EXPECT_TRUE(surroundedBy(std::stoi(entry.name), entry, atlas.pages.at(entry.page))) << entry.name;
+}
+
+TEST(Baker, ACopyForAPageGroupIsNamedAfterItAndSharesPagesWithNoOtherPicture) {
+    const Source source{"art/face.svg", svg("viewBox='0 0 10 10' data-sides='true' data-copy-on='cover'")};
+    std::vector<std::string> names;
+    std::vector<std::string> groups;
+    for (const Picture& picture : picturesOf(source, {})) {
+        names.push_back(picture.entry.name);
+        groups.push_back(picture.pageGroup);
+    }
+    EXPECT_THAT(names, testing::ElementsAre("faceRed", "faceBlue", "faceRedCover", "faceBlueCover"));
+    EXPECT_THAT(groups, testing::ElementsAre("", "", "cover", "cover"));
+    EXPECT_EQ(pictureNames(source), names);
+    for (const char* group : {"", "Cover", "cover page"})
+        EXPECT_THROW(
+            picturesOf({"art/x.svg", svg(std::string("viewBox='0 0 1 1' data-copy-on='") + group + "'")}, {}),
+            BakeError)
+            << group;
+
+    std::vector<BakedPicture> pictures;
+    for (const auto& [name, group] : {std::pair{"a", ""}, {"b", "cover"}, {"c", ""}, {"d", "cover"}})
+        pictures.push_back({{name}, {16, 16, std::vector<std::uint8_t>(4 * 16 * 16, 1)}, group});
+    const Atlas atlas = packAtlas(pictures);
+    ASSERT_EQ(atlas.pages.size(), 2u);
+    std::map<std::string, int> pageOf;
+    for (const baked::IndexEntry& entry : atlas.entries) pageOf[entry.name] = entry.page;
+    EXPECT_EQ(pageOf["a"], pageOf["c"]);
+    EXPECT_EQ(pageOf["b"], pageOf["d"]);
+    EXPECT_NE(pageOf["a"], pageOf["b"]);
 }
 
 }  // namespace
