@@ -76,7 +76,7 @@ void rehearse(Device& device, const Rehearsal& rehearsal) {
 
 void Preload::picturesBeside(Sprite sprite) {
     for (const AtlasPage page : sprite.pagesOfFolder()) {
-        Preloader::current().add([page](Device& device) { device.pages().textureOf(page); });
+        Preloader::current().addPicture([page](Device& device) { device.pages().textureOf(page); });
     }
 }
 

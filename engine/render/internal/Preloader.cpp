@@ -8,7 +8,10 @@ namespace brenvale {
 
 Preloader::Preloader() {
     // Only the next frame can tell which pages are still wanted.
-    Application::addUnloader([this] { unloadAsked_ = true; });
+    Application::addUnloader([this] {
+        unloadAsked_ = true;
+        std::erase_if(jobs_, [](const Waiting& waiting) { return waiting.isPicture; });
+    });
 }
 
 Preloader& Preloader::current() {
@@ -21,7 +24,7 @@ void Preloader::afterFrame(Device& device, std::uint64_t frameStart) {
         Application::collectMemory();
     }
     if (jobs_.empty()) return;
-    const Job job = std::move(jobs_.front());
+    const Job job = std::move(jobs_.front().job);
     jobs_.pop_front();
     job(device);
     Device::takeDrawCalls();  // A rehearsal is no part of the next frame.

@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Preload.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/test/DrawingTest.h"
 #include "engine/services/Application.h"
@@ -349,6 +350,26 @@ TEST_F(FrameDrawerTest, AnOffscreenFrameLetsGoOfThePicturesThatNoLongerShow) {
     Application::unloadUnusedResources();
     for (int frame = 0; frame < 2; ++frame) drawer.draw();
     EXPECT_LT(bytesInUse(), before + kPageBytes / 4);
+}
+
+// Preloading takes one picture a frame, and the player may move on before it is done.
+TEST_F(FrameDrawerTest, AnUnloadForgetsThePicturesThatWaitToBePreloaded) {
+    constexpr int kSide = 256;
+    constexpr std::size_t kPageBytes = std::size_t{kSide} * kSide * 4;
+    std::vector<Sprite> pictures;
+    for (int i = 0; i < 4; ++i) {
+        pictures.push_back(Sprite::fromPixels("preloaded/" + std::to_string(i),
+                                              {kSide, kSide, std::vector<std::uint8_t>(kPageBytes, 255)},
+                                              {}));
+    }
+    drawer.draw();
+    const std::size_t before = bytesInUse();
+    for (const Sprite& picture : pictures) Preload::picturesBeside(picture);
+    drawer.draw();
+    EXPECT_GT(bytesInUse(), before + kPageBytes);
+    Application::unloadUnusedResources();
+    for (int frame = 0; frame < 5; ++frame) drawer.draw();
+    EXPECT_LT(bytesInUse(), before + kPageBytes);
 }
 
 TEST_F(FrameDrawerTest, RenderTexturesPaintedInTurnLeaveNoMemoryBehind) {
