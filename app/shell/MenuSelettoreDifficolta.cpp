@@ -1,11 +1,14 @@
 #include "app/shell/MenuSelettoreDifficolta.h"
 
+#include <algorithm>
+
 #include "VelmoFramework/Scripts/foundations/Colori.h"
 #include "VelmoFramework/Scripts/motion/Scala.h"
 #include "app/shell/Controller.h"
 #include "app/shell/ControllerMenu.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
@@ -16,6 +19,8 @@ constexpr float kEasyBelow = 0.33F;
 constexpr float kHardAbove = 0.66F;
 constexpr float kMiddle = 0.5F;
 constexpr float kDarkBrightness = 0.8F;
+/// The level last chosen, so that a player who prefers one need not choose it again at every start.
+constexpr const char* kLevelKey = "difficoltaComputer";
 
 }  // namespace
 
@@ -25,7 +30,10 @@ void MenuSelettoreDifficolta::onEnable() {
 }
 
 void MenuSelettoreDifficolta::onFirstFrame() {
-    OnSliderChanged(kMiddle);
+    const int saved = Preferences::getInt(kLevelKey, static_cast<int>(Difficolta::Medium));
+    OnSliderChanged(kMiddle * static_cast<float>(std::clamp(saved, static_cast<int>(Difficolta::Easy),
+                                                            static_cast<int>(Difficolta::Hard))));
+    slider->setValueSilently(valoreVoluto);
 }
 
 void MenuSelettoreDifficolta::OnSliderChanged(float valore) {
@@ -39,6 +47,7 @@ void MenuSelettoreDifficolta::OnSliderChanged(float valore) {
         difficoltaSelezionata = Difficolta::Medium;
         valoreVoluto = kMiddle;
     }
+    Preferences::setInt(kLevelKey, static_cast<int>(difficoltaSelezionata));
 }
 
 void MenuSelettoreDifficolta::SliderPremuto() {
