@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""start-time.py [--runs N] [--empty-cache] [--nice] [BUILD_FOLDER]: times the start of the real program, from
-the moment it is launched to the first picture in its window, on an X display of its own (Xvfb).
+"""start-time.py [--runs N] [--empty-cache | --fresh-cache] [--nice] [BUILD_FOLDER]: times the start of the
+real program, from the moment it is launched to the first picture in its window, on an X display of its own
+(Xvfb).
 
 Xvfb keeps its screen in a file, which this reads as the program starts: the first frame is the first moment
 at which the window's place on the screen changes. It prints one JSON object, with each run's milliseconds
 and their median. --empty-cache starts every run with no compiled shaders (MESA_SHADER_CACHE_DISABLE), as on
-a first start; otherwise one untimed run fills the cache first. --nice runs the display and the program at
-the highest priority, which keeps the figure close to an idle machine's when others are busy.
+a first start; --fresh-cache gives every run a new, empty cache folder instead (MESA_SHADER_CACHE_DIR), so
+that the driver also looks there and stores what it compiles, as on a first start after installing;
+otherwise one untimed run fills the cache first. --nice runs the display and the program at the highest
+priority, which keeps the figure close to an idle machine's when others are busy.
 BUILD_FOLDER is build/release by default.
 """
 
@@ -69,12 +72,15 @@ def start_display(folder, priority):
     return display, ":" + number
 
 
-def time_one_start(program, display, screen, folder, empty_cache, priority):
+def time_one_start(program, display, screen, folder, cache, priority):
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
                BRENVALE_DATA_DIR=os.path.join(folder, "data"))
     env.pop("BRENVALE_PUBLISHER", None)
-    if empty_cache:
+    if cache == "empty":
         env["MESA_SHADER_CACHE_DISABLE"] = "true"
+    elif cache == "fresh":
+        env.pop("MESA_SHADER_CACHE_DISABLE", None)
+        env["MESA_SHADER_CACHE_DIR"] = tempfile.mkdtemp(prefix="shaders-", dir=folder)
     places = window_places()
     time.sleep(SETTLE_SECONDS)  # for the last run's window to go
     before = screen.pixels(places)
@@ -108,7 +114,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", nargs="?", default=Path(__file__).resolve().parents[1] / "build" / "release")
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--empty-cache", action="store_true")
+    caches = parser.add_mutually_exclusive_group()
+    caches.add_argument("--empty-cache", action="store_true")
+    caches.add_argument("--fresh-cache", action="store_true")
     parser.add_argument("--nice", action="store_true")
     options = parser.parse_args()
     program = str(Path(options.build) / "brenvale")
@@ -118,17 +126,17 @@ def main():
         display, name = start_display(folder, priority)
         try:
             screen = Screen(os.path.join(folder, "Xvfb_screen0"))
-            if not options.empty_cache:
-                timed_start(program, name, screen, folder, False, priority)
-            times = [timed_start(program, name, screen, folder, options.empty_cache, priority)
-                     for _ in range(options.runs)]
+            cache = "empty" if options.empty_cache else "fresh" if options.fresh_cache else "warm"
+            if cache == "warm":
+                timed_start(program, name, screen, folder, cache, priority)
+            times = [timed_start(program, name, screen, folder, cache, priority) for _ in range(options.runs)]
             screen.close()
         finally:
             display.terminate()
             display.wait()
     print(json.dumps({"first_frame_ms": [round(t, 1) for t in times],
                       "median_ms": round(statistics.median(times), 1),
-                      "empty_cache": options.empty_cache}))
+                      "empty_cache": options.empty_cache, "fresh_cache": options.fresh_cache}))
 
 
 if __name__ == "__main__":
