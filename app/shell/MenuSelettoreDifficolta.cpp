@@ -1,14 +1,11 @@
 #include "app/shell/MenuSelettoreDifficolta.h"
 
-#include <algorithm>
-
 #include "VelmoFramework/Scripts/foundations/Colori.h"
 #include "VelmoFramework/Scripts/motion/Scala.h"
 #include "app/shell/Controller.h"
 #include "app/shell/ControllerMenu.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/services/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
@@ -19,8 +16,6 @@ constexpr float kEasyBelow = 0.33F;
 constexpr float kHardAbove = 0.66F;
 constexpr float kMiddle = 0.5F;
 constexpr float kDarkBrightness = 0.8F;
-/// The level last chosen, so that a player who prefers one need not choose it again at every start.
-constexpr const char* kLevelKey = "difficoltaComputer";
 
 }  // namespace
 
@@ -30,10 +25,7 @@ void MenuSelettoreDifficolta::onEnable() {
 }
 
 void MenuSelettoreDifficolta::onFirstFrame() {
-    const int saved = Preferences::getInt(kLevelKey, static_cast<int>(Difficolta::Medium));
-    OnSliderChanged(kMiddle * static_cast<float>(std::clamp(saved, static_cast<int>(Difficolta::Easy),
-                                                            static_cast<int>(Difficolta::Hard))));
-    slider->setValueSilently(valoreVoluto);
+    OnSliderChanged(kMiddle);
 }
 
 void MenuSelettoreDifficolta::OnSliderChanged(float valore) {
@@ -47,7 +39,6 @@ void MenuSelettoreDifficolta::OnSliderChanged(float valore) {
         difficoltaSelezionata = Difficolta::Medium;
         valoreVoluto = kMiddle;
     }
-    Preferences::setInt(kLevelKey, static_cast<int>(difficoltaSelezionata));
 }
 
 void MenuSelettoreDifficolta::SliderPremuto() {

@@ -114,22 +114,6 @@ TEST_F(Menu, TheDifficultySliderGlidesToTheNearestStopAndKeepsItsChoice) {
     EXPECT_EQ(the<ControllerLivello>().impostazioneDifficolta, Difficolta::Hard);
 }
 
-TEST_F(Menu, TheComputersLevelIsKeptForTheNextRun) {
-    open({.dataFolder = data.path()});
-    tap(NodeNames::card("0"));
-    tap(NodeNames::kVersusComputer);
-    the<MenuSelettoreDifficolta>().slider->setValue(0.1F);
-    wait(1);
-
-    open({.dataFolder = data.path()});
-    tap(NodeNames::card("0"));
-    tap(NodeNames::kVersusComputer);
-    EXPECT_NEAR(the<MenuSelettoreDifficolta>().slider->value(), 0, 0.001F);
-    EXPECT_TRUE(shows("Easy"));
-    tap(NodeNames::kPlay);
-    EXPECT_EQ(the<ControllerLivello>().impostazioneDifficolta, Difficolta::Easy);
-}
-
 TEST_F(Menu, TheTutorialButtonNeedsALinkAndIsHiddenInChinese) {
     for (const Language language : {Language::Italian, Language::ChineseSimplified}) {
         open({.language = language});
