@@ -150,6 +150,7 @@ std::string capitalised(std::string word) {
 
 /// The copies follow the pictures, each named with the group after its own name.
 void addCopies(std::vector<Picture>& pictures, const std::string& group) {
+    pictures.reserve(2 * pictures.size());
     for (std::size_t i = 0, count = pictures.size(); i < count; ++i) {
         Picture copy = pictures[i];
         copy.entry.name += capitalised(group);
@@ -179,6 +180,7 @@ std::vector<std::string> pictureNames(const Source& source) {
     std::vector<std::string> names{source.name()};
     if (flag(attributes, "data-sides")) names = {source.name() + kRedSuffix, source.name() + kBlueSuffix};
     if (const std::string group = copyGroup(attributes); !group.empty()) {
+        names.reserve(2 * names.size());
         for (std::size_t i = 0, count = names.size(); i < count; ++i)
             names.push_back(names[i] + capitalised(group));
     }

@@ -93,9 +93,12 @@ TEST(Baker, PicturesOverflowToNewPagesAndNeverBleedIntoEachOther) {
 
 TEST(Baker, ACopyForAPageGroupIsNamedAfterItAndSharesPagesWithNoOtherPicture) {
     const Source source{"art/face.svg", svg("viewBox='0 0 10 10' data-sides='true' data-copy-on='cover'")};
+    const std::vector<Picture> made = picturesOf(source, {});
     std::vector<std::string> names;
     std::vector<std::string> groups;
-    for (const Picture& picture : picturesOf(source, {})) {
+    names.reserve(made.size());
+    groups.reserve(made.size());
+    for (const Picture& picture : made) {
         names.push_back(picture.entry.name);
         groups.push_back(picture.pageGroup);
     }
@@ -109,6 +112,7 @@ TEST(Baker, ACopyForAPageGroupIsNamedAfterItAndSharesPagesWithNoOtherPicture) {
             << group;
 
     std::vector<BakedPicture> pictures;
+    pictures.reserve(4);
     for (const auto& [name, group] : {std::pair{"a", ""}, {"b", "cover"}, {"c", ""}, {"d", "cover"}})
         pictures.push_back({{name}, {16, 16, std::vector<std::uint8_t>(4 * 16 * 16, 1)}, group});
     const Atlas atlas = packAtlas(pictures);
