@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/Texture.h"
 #include "engine/render/internal/OffscreenContext.h"
 
@@ -92,6 +96,19 @@ void applyDepth(bool writesDepth) {
     setEnabled(GL_POLYGON_OFFSET_FILL, !writesDepth);
 }
 
+/// A software device keeps each texture, pages and surfaces included, in one block from the allocator.
+/// Blocks this large are each mapped apart and given back whole when freed. Left to itself, glibc raises
+/// this threshold to the size of the first large block freed, after which pages loaded and dropped one by
+/// one, as a scrolled menu does, fill the heap with holes that it seldom gives back: the process grew by some
+/// 15 MB on the way to a game at the end of the list.
+constexpr int kMappedApartBytes = 1 << 20;
+
+void mapLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kMappedApartBytes);
+#endif
+}
+
 }  // namespace
 
 Device& Device::current() {
@@ -121,6 +138,7 @@ Device::Device(std::unique_ptr<OffscreenContext> context)
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -8);
     glDisable(GL_DITHER);
+    if (isSoftware_) mapLargeBlocksApart();
 }
 
 Device::~Device() {
