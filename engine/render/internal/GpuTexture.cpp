@@ -106,6 +106,15 @@ std::size_t GpuTexture::bytes() const {
     return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * kChannels;
 }
 
+std::size_t GpuTexture::bytesOnDevice() const {
+    std::size_t total = 0;
+    for (int level = 0; level < levels_; ++level) {
+        total += static_cast<std::size_t>(std::max(1, width_ >> level)) *
+                 static_cast<std::size_t>(std::max(1, height_ >> level)) * kChannels;
+    }
+    return total;
+}
+
 void GpuTexture::updateRows(const void* pixels, int firstRow, int endRow) {
     const auto rowsFrom = [&](int row) {
         return static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(row) * width_ * kChannels;

@@ -22,7 +22,10 @@ public:
 
     bool isAlive() const { return texture_.isAlive(); }
     int height() const { return height_; }
+    /// Of the full-size picture.
     std::size_t bytes() const;
+    /// Of the picture and its mipmaps, which the device holds whether or not they are drawn.
+    std::size_t bytesOnDevice() const;
 
     /// `pixels` is the whole picture, of which only the given rows have changed.
     void updateRows(const void* pixels, int firstRow, int endRow);

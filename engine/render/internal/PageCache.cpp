@@ -5,6 +5,7 @@
 namespace brenvale {
 namespace {
 
+/// Mipmaps included: they add a third to each page.
 constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
 /// A page used this many draw lists ago is still on show, and stays even over the budget.
 constexpr std::uint64_t kRecent = 16;
@@ -36,7 +37,7 @@ void PageCache::makeRoom() {
 
 std::size_t PageCache::bytes() const {
     std::size_t total = 0;
-    for (const Entry& entry : entries_) total += entry.texture->bytes();
+    for (const Entry& entry : entries_) total += entry.texture->bytesOnDevice();
     return total;
 }
 
