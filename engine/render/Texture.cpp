@@ -106,6 +106,9 @@ GpuTexture& Texture::onDevice() const {
         // Rows that were never set are sent as clear, which is much quicker for a page of glyphs that has
         // only a few.
         const bool whole = isColor && set_.first == 0 && set_.end == rows;
+        // The old copy goes first: a page of glyphs that grows to full size would otherwise be on the device
+        // at both sizes, 33 MB at once at full HD.
+        onDevice_.reset();
         onDevice_ = std::make_unique<GpuTexture>(width_, rows, filter_, whole ? pixels_.get() : nullptr);
         onDevice_->rowScale = static_cast<float>(height_) / static_cast<float>(rows);
         stale_ = whole ? Rows{} : set_;
