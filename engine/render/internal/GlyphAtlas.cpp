@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/render/internal/Font.h"
+#include "engine/services/Application.h"
 
 namespace brenvale {
 namespace {
@@ -117,8 +119,15 @@ void GlyphAtlas::occupy(Place place, int width, int height) {
     }
 }
 
+// The page keeps every glyph that any text has shown until it is full, which in a long run takes the texts of
+// many screens and games, and the page grows on the device as it fills. An unload comes when one screen gives
+// way to another, and the glyphs still wanted are quickly made again.
+GlyphAtlas::GlyphAtlas() {
+    Application::addUnloader([this] { unloadAsked_ = true; });
+}
+
 void GlyphAtlas::beginFrame() {
-    if (pages_.size() <= kMostPages) return;
+    if (!std::exchange(unloadAsked_, false) && pages_.size() <= kMostPages) return;
     glyphs_.clear();
     skyline_.clear();
     pages_.clear();

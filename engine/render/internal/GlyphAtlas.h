@@ -34,7 +34,9 @@ public:
     const AtlasGlyph& glyph(char32_t code, int rung, float spread);
     int glyphCount() const { return static_cast<int>(glyphs_.size()); }
 
-    /// Starts afresh when the pages have grown too many.
+    GlyphAtlas();
+
+    /// Starts afresh when the pages have grown too many, and after an unload.
     void beginFrame() override;
 
 private:
@@ -59,6 +61,7 @@ private:
     std::vector<std::unique_ptr<Texture>> pages_;
     /// The lowest filled row across the last page, from left to right.
     std::vector<Span> skyline_;
+    bool unloadAsked_ = false;
 };
 
 }  // namespace brenvale

@@ -2,6 +2,7 @@
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/WorldText.h"
 #include "engine/render/internal/GlyphAtlas.h"
+#include "engine/services/Application.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -70,6 +71,20 @@ TEST_F(UiDrawingTest, AGrowingTextIsRasterisedAtFewSizes) {
     }
     EXPECT_GT(world().system<GlyphAtlas>().glyphCount(), 4);
     EXPECT_LE(world().system<GlyphAtlas>().glyphCount(), 12);
+}
+
+// The page would otherwise keep the glyphs of every screen of a long run.
+TEST_F(UiDrawingTest, AnUnloadKeepsOnlyTheGlyphsOfTheTextsStillShown) {
+    box({270, 300}).add<UiText>("ab", 40.0f);
+    Node& leaving = box({270, 600}).add<UiText>("xyz", 40.0f)->node();
+    vertexCount();
+    EXPECT_EQ(world().system<GlyphAtlas>().glyphCount(), 5);
+
+    leaving.destroy();
+    Application::unloadUnusedResources();
+    runFrames();
+    vertexCount();
+    EXPECT_EQ(world().system<GlyphAtlas>().glyphCount(), 2);
 }
 
 TEST_F(UiDrawingTest, TextsOfManySizesAreDrawnFromOnePageAndInOneDrawCall) {
