@@ -23,6 +23,10 @@ if ((EUID != 0)); then
     command -v sudo >/dev/null || { echo "sudo is missing: install these packages as root first." >&2; exit 1; }
     as_root=(sudo)
 fi
+# Another apt run, such as the system's own updates after a start, may hold the lock for minutes: wait for it
+# rather than fail at once.
+lock_wait=(-o DPkg::Lock::Timeout=600)
 # One unreachable source fails the update, though the rest may hold all that is needed.
-"${as_root[@]}" apt-get update -qq || true
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq "${lock_wait[@]}" || true
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${lock_wait[@]}" --no-install-recommends \
+    "${missing[@]}"
