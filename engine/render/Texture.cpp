@@ -107,7 +107,12 @@ GpuTexture& Texture::onDevice() const {
         // only a few.
         const bool whole = isColor && set_.first == 0 && set_.end == rows;
         // The old copy goes first: a page of glyphs that grows to full size would otherwise be on the device
-        // at both sizes, 33 MB at once at full HD.
+        // at both sizes, 33 MB at once at full HD. A software device holds a texture until it has painted
+        // what was drawn with it, which is often earlier in this frame, so it is let finish.
+        if (onDevice_ && onDevice_->isAlive()) {
+            onDevice_.reset();
+            Device::current().settle();
+        }
         onDevice_.reset();
         onDevice_ = std::make_unique<GpuTexture>(width_, rows, filter_, whole ? pixels_.get() : nullptr);
         onDevice_->rowScale = static_cast<float>(height_) / static_cast<float>(rows);
