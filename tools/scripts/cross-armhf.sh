@@ -21,6 +21,14 @@ sysroot_packages=(
     libgtest-dev libgmock-dev
 )
 
+# Tests that fail under emulation only for want of speed, each with the reason: the programs run right under
+# qemu, but tens of times slower than here.
+emulation_skips=(
+    # Under qemu the real program shows its loading cover for minutes, logging nothing amiss, before its menu
+    # comes up in the window; the test waits a minute for each step.
+    'Window\.ClicksIntoAMatchAndLeaves'
+)
+
 run_tests=1
 seeds=(1)
 games=()
@@ -92,7 +100,8 @@ cmake --build "$cross"
 failed=0
 if ((run_tests)); then
     step "The tests, under qemu-arm"
-    ctest --preset armhf "$@" || failed=1
+    skips=$(IFS='|' && echo "${emulation_skips[*]}")
+    ctest --preset armhf -E "$skips" "$@" || failed=1
 fi
 
 step "Matches on both processors"
