@@ -90,11 +90,12 @@ void Texture::Rows::add(int from, int to) {
 }
 
 /// A page of glyphs keeps on the device at least one clear row below the last that was set, and grows by
-/// doubling.
+/// steps of the first rows: by doubling, a page that needed a little more than half its rows held them all,
+/// some 5 MB more at full HD.
 int Texture::rowsOnDevice() const {
     if (filter_ != TextureFilter::Glyphs) return height_;
     int rows = kFirstRowsOfGlyphs;
-    while (rows <= set_.end && rows < height_) rows *= 2;
+    while (rows <= set_.end && rows < height_) rows += kFirstRowsOfGlyphs;
     return std::min(rows, height_);
 }
 
