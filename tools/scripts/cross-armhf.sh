@@ -27,6 +27,9 @@ emulation_skips=(
     # Under qemu the real program shows its loading cover for minutes, logging nothing amiss, before its menu
     # comes up in the window; the test waits a minute for each step.
     'Window\.ClicksIntoAMatchAndLeaves'
+    # It plays paint's match twice, and one takes some twenty minutes under qemu, so the two outlast the time
+    # that a test is given. The matches at the end play it once and compare it with this machine's.
+    'EveryGame\.ABotMatchAgainstTheComputerEndsAndRepeatsExactly/paint$'
 )
 
 run_tests=1
