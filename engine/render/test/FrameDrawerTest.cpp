@@ -356,8 +356,10 @@ TEST_F(FrameDrawerTest, AnOffscreenFrameLetsGoOfThePicturesThatNoLongerShow) {
 TEST_F(FrameDrawerTest, AnUnloadForgetsThePicturesThatWaitToBePreloaded) {
     constexpr int kSide = 256;
     constexpr std::size_t kPageBytes = std::size_t{kSide} * kSide * 4;
+    constexpr int kPictures = 4;
     std::vector<Sprite> pictures;
-    for (int i = 0; i < 4; ++i) {
+    pictures.reserve(kPictures);
+    for (int i = 0; i < kPictures; ++i) {
         pictures.push_back(Sprite::fromPixels("preloaded/" + std::to_string(i),
                                               {kSide, kSide, std::vector<std::uint8_t>(kPageBytes, 255)},
                                               {}));
