@@ -366,6 +366,8 @@ TEST_F(FrameDrawerTest, AnUnloadForgetsThePicturesThatWaitToBePreloaded) {
     }
     drawer.draw();
     const std::size_t before = bytesInUse();
+    // A sanitizer's allocator keeps its own books, and the C library's then count nothing.
+    if (before == 0) GTEST_SKIP() << "this allocator does not count what is in use";
     for (const Sprite& picture : pictures) Preload::picturesBeside(picture);
     drawer.draw();
     EXPECT_GT(bytesInUse(), before + kPageBytes);
