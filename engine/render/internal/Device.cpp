@@ -11,6 +11,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/internal/OffscreenContext.h"
+#include "engine/render/internal/TexelStep.h"
 
 namespace brenvale {
 namespace {
@@ -109,6 +110,13 @@ void mapLargeBlocksApart() {
 #endif
 }
 
+void makeFullSizeSampler(GLuint sampler, GLint wrap) {
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+}
+
 }  // namespace
 
 Device& Device::current() {
@@ -138,6 +146,8 @@ Device::Device(std::unique_ptr<OffscreenContext> context)
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -8);
     glDisable(GL_DITHER);
+    makeFullSizeSampler(fullSizeClamped_.name(), GL_CLAMP_TO_EDGE);
+    makeFullSizeSampler(fullSizeRepeated_.name(), GL_REPEAT);
     if (isSoftware_) mapLargeBlocksApart();
 }
 
@@ -168,7 +178,7 @@ void Device::paint(const DrawList& list, const Region& region, Orientation orien
     upload(list);
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.indexCount == 0) continue;
-        apply(batch.brush, toClip);
+        apply(list, batch, toClip, region.area);
         applyClip(batch.clip, list.view(), region.area);
         if (usesDepth) applyDepth(batch.writesDepth);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
@@ -177,6 +187,7 @@ void Device::paint(const DrawList& list, const Region& region, Orientation orien
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindSampler(0, 0);
 }
 
 void Device::upload(const DrawList& list) {
@@ -187,16 +198,38 @@ void Device::upload(const DrawList& list) {
     send(GL_ELEMENT_ARRAY_BUFFER, list.indices());
 }
 
-void Device::apply(const Brush& brush, const ClipMatrix& toClip) {
+void Device::apply(const DrawList& list, const DrawList::Batch& batch, const ClipMatrix& toClip,
+                   const Viewport& area) {
+    const Brush& brush = batch.brush;
     GpuTexture* texture = nullptr;
     if (brush.texture != nullptr) {
         texture = &brush.texture->onDevice();
     } else if (brush.page) {
         texture = &pages_.textureOf(brush.page);
     }
-    if (texture != nullptr) texture->bind(brush.repeats);
+    if (texture != nullptr) {
+        texture->bind(brush.repeats);
+        chooseSampling(list, batch, *texture, toClip, area);
+    }
     shaders_.use(brush, toClip, texture);
     setEnabled(GL_BLEND, !brush.opaque);
+}
+
+void Device::chooseSampling(const DrawList& list, const DrawList::Batch& batch, const GpuTexture& texture,
+                            const ClipMatrix& toClip, const Viewport& area) const {
+    // A nearest mipmap is the full-size picture while the level that the step calls for stays under a half.
+    constexpr float kFullSizeLevels = 0.5F;
+    bool fullSize = false;
+    if (texture.hasMipmaps()) {
+        const TexelStep step{
+            .toClip = toClip,
+            .clipSpan = Vec2(static_cast<float>(area.width), static_cast<float>(area.height)),
+            .textureSpan = texture.span()};
+        const auto indices = list.indices().subspan(batch.firstIndex, batch.indexCount);
+        fullSize = step.largest(list.vertices(), indices) < std::exp2(kFullSizeLevels - texture.mipmapBias());
+    }
+    const GLuint sampler = batch.brush.repeats ? fullSizeRepeated_.name() : fullSizeClamped_.name();
+    glBindSampler(0, fullSize ? sampler : 0);
 }
 
 }  // namespace brenvale

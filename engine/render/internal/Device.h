@@ -61,7 +61,11 @@ private:
     static inline int drawCalls_ = 0;
 
     void upload(const DrawList& list);
-    void apply(const Brush& brush, const ClipMatrix& toClip);
+    void apply(const DrawList& list, const DrawList::Batch& batch, const ClipMatrix& toClip,
+               const Viewport& area);
+    /// Binds a sampler that skips the mipmaps when the batch is drawn from the full-size picture anyway.
+    void chooseSampling(const DrawList& list, const DrawList::Batch& batch, const GpuTexture& texture,
+                        const ClipMatrix& toClip, const Viewport& area) const;
 
     std::unique_ptr<OffscreenContext> context_;
     bool isSoftware_;
@@ -69,6 +73,10 @@ private:
     GlObject vertexArray_{glGenVertexArrays, glDeleteVertexArrays};
     GlObject vertexBuffer_{glGenBuffers, glDeleteBuffers};
     GlObject indexBuffer_{glGenBuffers, glDeleteBuffers};
+    /// Bilinear on the full-size picture, clamped or repeated: a software driver draws such a texture much
+    /// more quickly than one whose mipmap it must pick pixel by pixel.
+    GlObject fullSizeClamped_{glGenSamplers, glDeleteSamplers};
+    GlObject fullSizeRepeated_{glGenSamplers, glDeleteSamplers};
     Shaders shaders_;
     PageCache pages_;
     Surface scratch_;

@@ -37,6 +37,26 @@ TEST_F(SpriteTest, TilesRepeatWithOrWithoutAPageOfTheirOwn) {
     }
 }
 
+/// Drawn a third of its size, a chequer of single pixels would alias into black or white; its mipmap is grey.
+TEST_F(SpriteTest, APictureDrawnSmallComesFromItsMipmapEvenInOneBatchWithOneAtFullSize) {
+    constexpr int kSide = 30;
+    Pixels chequer{kSide, kSide, {}};
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const std::uint8_t shade = (i % kSide + i / kSide) % 2 == 0 ? 255 : 0;
+        chequer.rgba.insert(chequer.rgba.end(), {shade, shade, shade, 255});
+    }
+    // Ten pixels to a unit, so at full size a texel falls on a pixel, and at a third three do.
+    const Sprite sprite = Sprite::fromPixels("chequer", chequer, {.size = {3, 3}, .pivot = {0, 0}});
+    makeNode("Full").at({-4, 0, 0}).add<SpriteRenderer>(sprite);
+    makeNode("Small").at({1, 0, 0}).scaled(1.F / 3).add<SpriteRenderer>(sprite);
+    draw();
+    const Color32 first = seenAt({-3.95F, 0.05F});
+    const Color32 next = seenAt({-3.85F, 0.05F});
+    EXPECT_EQ(first.r + next.r, 255) << +first.r << " and " << +next.r;
+    for (const float x : {1.05F, 1.15F, 1.55F})
+        EXPECT_TRUE(looksLike(seenAt({x, 0.45F}), Color(0.5F, 0.5F, 0.5F), 3));
+}
+
 TEST_F(SpriteTest, SlicesKeepTheirBorders) {
     constexpr float kThird = 2.0f / 3;
     const Sprite frame = cells("frame", 3, {kRed, kRed, kRed, kRed, kBlue, kRed, kRed, kRed, kRed},
