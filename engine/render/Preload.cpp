@@ -9,8 +9,9 @@
 namespace brenvale {
 namespace {
 
-/// A software driver compiles apart for pictures that repeat, and for those whose side is a power of two.
-/// Glyphs are painted as pages are.
+/// A software driver compiles apart for pictures that repeat, for those whose side is a power of two, and
+/// for pictures drawn small, which pick a mipmap, and those drawn at full size, which do not. Glyphs are
+/// painted as pages drawn small are.
 enum class Paint { Plain, Page, RoundTile, OddTile };
 enum class Depth { None, Tested, Written };
 
@@ -19,6 +20,7 @@ struct Rehearsal {
     Depth depth = Depth::None;
     bool opaque = false;
     bool lit = false;
+    bool small = false;
 };
 
 constexpr std::array<Rehearsal, 14> kRehearsals{{
@@ -54,11 +56,13 @@ Brush brushFor(const Rehearsal& rehearsal) {
     return brush;
 }
 
-void addTriangle(DrawList& list, const Brush& brush, bool writesDepth) {
+/// The triangle covers a pixel; drawn small, it spans its whole picture.
+void addTriangle(DrawList& list, const Brush& brush, bool writesDepth, bool small = false) {
     list.setWritesDepth(writesDepth);
     list.useExactly(brush);
     const std::uint32_t first = list.nextVertex();
-    for (const Vec3 corner : {Vec3{0, 0}, Vec3{1, 0}, Vec3{0, 1}}) list.addVertex({corner});
+    for (const Vec3 corner : {Vec3{0, 0}, Vec3{1, 0}, Vec3{0, 1}})
+        list.addVertex({.position = corner, .uv = small ? Vec2(corner.x, corner.y) : Vec2(0, 0)});
     list.joinTriangle(first, first + 1, first + 2);
 }
 
@@ -67,7 +71,7 @@ void rehearse(Device& device, const Rehearsal& rehearsal) {
     list.reset(View::ofPixels(1, 1));
     // Depth is tested only in a list that also writes it.
     if (rehearsal.depth == Depth::Tested) addTriangle(list, brushFor({.opaque = true}), true);
-    addTriangle(list, brushFor(rehearsal), rehearsal.depth == Depth::Written);
+    addTriangle(list, brushFor(rehearsal), rehearsal.depth == Depth::Written, rehearsal.small);
     Surface surface;
     device.paint(list, surface.prepare({.hasDepth = true}), Device::Orientation::Screen);
 }
@@ -81,7 +85,10 @@ void Preload::picturesBeside(Sprite sprite) {
 }
 
 void Preload::shaders() {
-    for (const Rehearsal& rehearsal : kRehearsals) {
+    for (Rehearsal rehearsal : kRehearsals) {
+        Preloader::current().add([rehearsal](Device& device) { rehearse(device, rehearsal); });
+        if (rehearsal.paint == Paint::Plain) continue;
+        rehearsal.small = true;
         Preloader::current().add([rehearsal](Device& device) { rehearse(device, rehearsal); });
     }
 }

@@ -220,7 +220,7 @@ void Device::chooseSampling(const DrawList& list, const DrawList::Batch& batch, 
     // A nearest mipmap is the full-size picture while the level that the step calls for stays under a half.
     constexpr float kFullSizeLevels = 0.5F;
     bool fullSize = false;
-    if (texture.hasMipmaps()) {
+    if (texture.picksMipmaps()) {
         const TexelStep step{
             .toClip = toClip,
             .clipSpan = Vec2(static_cast<float>(area.width), static_cast<float>(area.height)),

@@ -34,7 +34,9 @@ public:
     void bind(bool repeats);
     /// What the shader adds to the mipmap level that it would choose.
     float mipmapBias() const;
-    bool hasMipmaps() const { return levels_ > 1; }
+    /// Whether it is drawn from a smaller mipmap when drawn small. A page of glyphs never is, and keeps the
+    /// sampling of a page of pictures, so that a first start compiles one way of painting for both.
+    bool picksMipmaps() const { return levels_ > 1 && !unsampledMipmaps_; }
     /// Texels from side to side of what texture coordinates 0 to 1 cover, across and down.
     Vec2 span() const { return {static_cast<float>(width_), static_cast<float>(height_) * rowScale}; }
     /// A framebuffer that draws into this texture.
