@@ -218,9 +218,11 @@ void Device::apply(const DrawList& list, const DrawList::Batch& batch, const Cli
 void Device::chooseSampling(const DrawList& list, const DrawList::Batch& batch, const GpuTexture& texture,
                             const ClipMatrix& toClip, const Viewport& area) const {
     // A nearest mipmap is the full-size picture while the level that the step calls for stays under a half.
+    // Only a software driver gains, and only there is its estimate of the step known to be no longer than
+    // the bound: a graphics card may take it to be longer and pick the next mipmap.
     constexpr float kFullSizeLevels = 0.5F;
     bool fullSize = false;
-    if (texture.picksMipmaps()) {
+    if (isSoftware_ && texture.picksMipmaps()) {
         const TexelStep step{
             .toClip = toClip,
             .clipSpan = Vec2(static_cast<float>(area.width), static_cast<float>(area.height)),

@@ -40,27 +40,51 @@ float TexelStep::largest(std::span<const Vertex> vertices, std::span<const std::
         const Corner cb = cornerOf(b.position);
         const Corner cc = cornerOf(c.position);
         const float leastNearness = std::min({ca.nearness, cb.nearness, cc.nearness});
-        if (!(leastNearness > 0)) return kNoBound;
+        const float mostNearness = std::max({ca.nearness, cb.nearness, cc.nearness});
+        if (!(leastNearness > 0) || !(mostNearness < kNoBound)) return kNoBound;
         const Vec2 p1 = cb.pixel - ca.pixel;
         const Vec2 p2 = cc.pixel - ca.pixel;
         const float area = cross(p1, p2);
+        if (!(std::abs(area) < kNoBound)) return kNoBound;
         if (std::abs(area) < kNegligibleArea) continue;
         const Vec2 t1 = texelOf(b.uv) - texelOf(a.uv);
         const Vec2 t2 = texelOf(c.uv) - texelOf(a.uv);
+        // How the weights of corners b and c change for a pixel across and for one up.
+        const Vec2 across(p2.y / area, -p1.y / area);
+        const Vec2 up(-p2.x / area, p1.x / area);
+        const float towardsB = cb.nearness - ca.nearness;
+        const float towardsC = cc.nearness - ca.nearness;
+        const auto qStep = [&](Vec2 weights) { return weights.x * towardsB + weights.y * towardsC; };
         // Texture coordinates, counted from corner a, are n / q, where both n and q change evenly across the
-        // picture, and t = n / q stays between the corners' coordinates. Its step per pixel, (n' - t q') / q,
-        // is bounded in each coordinate by its value at either end of that range, over the least q.
-        const Vec2 low = Vec2(std::min({0.F, t1.x, t2.x}), std::min({0.F, t1.y, t2.y}));
-        const Vec2 high = Vec2(std::max({0.F, t1.x, t2.x}), std::max({0.F, t1.y, t2.y}));
-        const auto bound = [&](float towardsB, float towardsC) {
-            const Vec2 n = t1 * (towardsB * cb.nearness) + t2 * (towardsC * cc.nearness);
-            const float q = towardsB * (cb.nearness - ca.nearness) + towardsC * (cc.nearness - ca.nearness);
+        // picture. The driver steps between the pixels of a square of four, some of which may lie a pixel
+        // outside the triangle, so the bound holds over the triangle widened by a pixel each way: there q is
+        // at least the corners' least less a step each way, and t = n / q lies between its values at the
+        // widened corners.
+        const float leastQ = leastNearness - std::abs(qStep(across)) - std::abs(qStep(up));
+        if (!(leastQ > 0)) return kNoBound;
+        Vec2 low(kNoBound, kNoBound);
+        Vec2 high(-kNoBound, -kNoBound);
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
+            for (const Vec2 offset : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                const Vec2 w = corner + across * offset.x + up * offset.y;
+                const Vec2 t = (t1 * (w.x * cb.nearness) + t2 * (w.y * cc.nearness)) *
+                               (1 / (ca.nearness + w.x * towardsB + w.y * towardsC));
+                low = Vec2(std::min(low.x, t.x), std::min(low.y, t.y));
+                high = Vec2(std::max(high.x, t.x), std::max(high.y, t.y));
+            }
+        }
+        // The step per pixel, (n' - t q') / q, is bounded in each coordinate by its value at either end of
+        // that range, over the least q.
+        const auto bound = [&](Vec2 weights) {
+            const Vec2 n = t1 * (weights.x * cb.nearness) + t2 * (weights.y * cc.nearness);
+            const float q = qStep(weights);
             const Vec2 step = Vec2(std::max(std::abs(n.x - low.x * q), std::abs(n.x - high.x * q)),
                                    std::max(std::abs(n.y - low.y * q), std::abs(n.y - high.y * q)));
-            return step.length() / leastNearness;
+            return step.length() / leastQ;
         };
-        // How the weights of corners b and c change for a pixel across and for one up.
-        const float here = std::max(bound(p2.y / area, -p1.y / area), bound(-p2.x / area, p1.x / area));
+        const float here = std::max(bound(across), bound(up));
+        // A corner on the camera's plane, or coordinates too large for a float, leave no bound.
+        if (!(here < kNoBound)) return kNoBound;
         largest = std::max(largest, here);
     }
     return largest;
