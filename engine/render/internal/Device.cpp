@@ -97,11 +97,6 @@ void applyDepth(bool writesDepth) {
     setEnabled(GL_POLYGON_OFFSET_FILL, !writesDepth);
 }
 
-/// A software driver bins all that it is given, on this thread, before its painters start. After a draw
-/// call of this many indices it is handed over at once, so that they paint it while the rest is binned: a
-/// view of many meshes, with tens of thousands, drew a sixth quicker.
-constexpr std::uint32_t kHandOverIndices = 6000;
-
 /// A software device keeps each texture, pages and surfaces included, in one block from the allocator.
 /// Blocks this large are each mapped apart and given back whole when freed. Left to itself, glibc raises
 /// this threshold to the size of the first large block freed, after which pages loaded and dropped one by
@@ -189,8 +184,6 @@ void Device::paint(const DrawList& list, const Region& region, Orientation orien
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        asPointer(batch.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls_;
-        if (isSoftware_ && batch.indexCount >= kHandOverIndices && &batch != &list.batches().back())
-            glFlush();
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
