@@ -11,6 +11,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Application.h"
 
 namespace brenvale {
 namespace {
@@ -108,6 +109,10 @@ double referenceMilliseconds(const RunSettings& settings) {
     FrameDrawer drawer;
     World reference;
     Screen::setSize(settings.width, settings.height);
+    // The match's pages stay cached on the device, under the reference's own; an empty frame drops them.
+    drawer.draw();
+    Application::unloadUnusedResources();
+    drawer.draw();
     instantiate("Reference", buildReferenceScene);
     std::vector<double> frames;
     for (int frame = 0; frame < kReferenceFrames; ++frame) {
