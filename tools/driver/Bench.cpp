@@ -108,11 +108,13 @@ BenchResult benchMatch(AppRun& run, const MatchPlan& plan) {
 double referenceMilliseconds(const RunSettings& settings) {
     FrameDrawer drawer;
     World reference;
-    Screen::setSize(settings.width, settings.height);
-    // The match's pages stay cached on the device, under the reference's own; an empty frame drops them.
+    // The match's pages stay cached on the device, under the reference's own. Frames of nothing drop them,
+    // on a screen too small for their surfaces to cost anything.
+    Screen::setSize(1, 1);
     drawer.draw();
     Application::unloadUnusedResources();
     drawer.draw();
+    Screen::setSize(settings.width, settings.height);
     instantiate("Reference", buildReferenceScene);
     std::vector<double> frames;
     for (int frame = 0; frame < kReferenceFrames; ++frame) {
