@@ -16,6 +16,9 @@ namespace {
 /// The fewest rows of a page of glyphs on the device, and the first step of its growth: room for the text
 /// of a loading screen at full HD. It is no power of two, as the page's side is not.
 constexpr int kFirstRowsOfGlyphs = 504;
+/// Coverage goes to the device as white a band of rows at a time: a page of glyphs sent whole, as after it
+/// grows, would otherwise need a copy of 12 MB at full HD, on top of the page itself.
+constexpr int kCoverageBandRows = 64;
 
 /// Premultiplied white of each coverage, row by row.
 std::vector<Color32> whiteOf(std::span<const std::uint8_t> coverage) {
@@ -23,6 +26,16 @@ std::vector<Color32> whiteOf(std::span<const std::uint8_t> coverage) {
     pixels.reserve(coverage.size());
     for (const std::uint8_t c : coverage) pixels.push_back({c, c, c, c});
     return pixels;
+}
+
+void sendCoverage(GpuTexture& device, const std::uint8_t* coverage, int firstRow, int endRow) {
+    const auto width = static_cast<std::size_t>(device.width());
+    for (int row = firstRow; row < endRow; row += kCoverageBandRows) {
+        const int end = std::min(endRow, row + kCoverageBandRows);
+        const std::span rows{coverage + static_cast<std::size_t>(row) * width,
+                             static_cast<std::size_t>(end - row) * width};
+        device.updateBand(whiteOf(rows).data(), row, end);
+    }
 }
 
 }  // namespace
@@ -123,9 +136,7 @@ GpuTexture& Texture::onDevice() const {
     if (isColor) {
         onDevice_->updateRows(pixels_.get(), stale_.first, stale_.end);
     } else {
-        const std::size_t first = static_cast<std::size_t>(stale_.first) * width_;
-        const std::size_t count = static_cast<std::size_t>(stale_.end - stale_.first) * width_;
-        onDevice_->updateBand(whiteOf({pixels_.get() + first, count}).data(), stale_.first, stale_.end);
+        sendCoverage(*onDevice_, pixels_.get(), stale_.first, stale_.end);
     }
     stale_ = {};
     return *onDevice_;

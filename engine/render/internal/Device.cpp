@@ -103,10 +103,16 @@ void applyDepth(bool writesDepth) {
 /// one, as a scrolled menu does, fill the heap with holes that it seldom gives back: the process grew by some
 /// 15 MB on the way to a game at the end of the list.
 constexpr int kMappedApartBytes = 1 << 20;
+/// A frame's work on a software device takes a megabyte or so from the top of the heap, and gives it back at
+/// the end of the frame. glibc would hand it back to the system, and the next frame would fault it in again
+/// page by page: 1.5 ms of a frame of many meshes at full HD. This much free memory stays on top; an unload
+/// still gives it all back.
+constexpr int kKeptOnTopBytes = 8 << 20;
 
-void mapLargeBlocksApart() {
+void tuneAllocator() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kMappedApartBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptOnTopBytes);
 #endif
 }
 
@@ -148,7 +154,7 @@ Device::Device(std::unique_ptr<OffscreenContext> context)
     glDisable(GL_DITHER);
     makeFullSizeSampler(fullSizeClamped_.name(), GL_CLAMP_TO_EDGE);
     makeFullSizeSampler(fullSizeRepeated_.name(), GL_REPEAT);
-    if (isSoftware_) mapLargeBlocksApart();
+    if (isSoftware_) tuneAllocator();
 }
 
 Device::~Device() {

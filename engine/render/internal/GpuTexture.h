@@ -21,6 +21,7 @@ public:
     static std::unique_ptr<GpuTexture> load(AtlasPage page);
 
     bool isAlive() const { return texture_.isAlive(); }
+    int width() const { return width_; }
     int height() const { return height_; }
     /// Of the full-size picture.
     std::size_t bytes() const;
