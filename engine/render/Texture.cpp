@@ -16,8 +16,8 @@ namespace {
 /// The fewest rows of a page of glyphs on the device, and the first step of its growth: room for the text
 /// of a loading screen at full HD. It is no power of two, as the page's side is not.
 constexpr int kFirstRowsOfGlyphs = 504;
-/// Coverage goes to the device as white a band of rows at a time: a page of glyphs sent whole, as after it
-/// grows, would otherwise need a copy of 12 MB at full HD, on top of the page itself.
+/// Coverage goes to the device as white, a band of rows at a time: a page of glyphs sent whole, as after it
+/// grows, would otherwise need a copy of up to 16 MB on top of the page itself.
 constexpr int kCoverageBandRows = 64;
 
 /// Premultiplied white of each coverage, row by row.

@@ -109,7 +109,8 @@ double referenceMilliseconds(const RunSettings& settings) {
     FrameDrawer drawer;
     World reference;
     // The match's pages stay cached on the device, under the reference's own. Frames of nothing drop them,
-    // on a screen too small for their surfaces to cost anything.
+    // on a screen too small for their surfaces to cost anything: the first makes the world's preloader, which
+    // answers the unload, and the second drops them.
     Screen::setSize(1, 1);
     drawer.draw();
     Application::unloadUnusedResources();
