@@ -105,9 +105,10 @@ void applyDepth(bool writesDepth) {
 constexpr int kMappedApartBytes = 1 << 20;
 /// A frame's work on a software device takes a megabyte or so from the top of the heap, and gives it back at
 /// the end of the frame. glibc would hand it back to the system, and the next frame would fault it in again
-/// page by page: 1.5 ms of a frame of many meshes at full HD. This much free memory stays on top of each
-/// heap; an unload gives back the main thread's, though not that of a thread that decodes.
-constexpr int kKeptOnTopBytes = 8 << 20;
+/// page by page, which took 1.5 ms of a frame of many meshes at full HD. This much free memory stays on top
+/// of each heap; an unload gives back the main thread's, though not that of a thread that decodes. With twice
+/// as much kept, a soak of many matches ended 5 MB above where it stood after a fifth of them.
+constexpr int kKeptOnTopBytes = 4 << 20;
 
 void tuneAllocator() {
 #ifdef __GLIBC__
