@@ -137,14 +137,32 @@ DrawList::Gathering* DrawList::gatheringFor(std::span<Gathering> made, const Bat
     return nullptr;
 }
 
-std::optional<Color> DrawList::takeBackdrop() {
+Veil DrawList::foldCovers() {
     constexpr std::uint32_t kQuad = 6;
-    if (batches_.empty()) return std::nullopt;
-    Batch& first = batches_.front();
-    const bool plainAndOpaque = !first.brush.isTextured() && first.brush.opaque && !first.brush.lit;
-    if (!plainAndOpaque || first.clip || first.writesDepth || first.indexCount < kQuad) return std::nullopt;
+    Veil over;
+    for (Batch& batch : std::ranges::reverse_view(batches_)) {
+        if (batch.indexCount < kQuad) {
+            batch.veil = over;
+            continue;
+        }
+        if (const auto cover = coverAt(batch, batch.firstIndex + batch.indexCount - kQuad)) {
+            batch.indexCount -= kQuad;
+            over = Veil::of(*cover).under(over);
+        }
+        batch.veil = over;
+        if (batch.indexCount < kQuad) continue;
+        if (const auto cover = coverAt(batch, batch.firstIndex)) {
+            batch.firstIndex += kQuad;
+            batch.indexCount -= kQuad;
+            over = Veil::of(*cover).under(over);
+        }
+    }
+    return over;
+}
 
-    const std::span<const std::uint32_t> corners(indices_.data() + first.firstIndex, kQuad);
+std::optional<Color32> DrawList::coverAt(const Batch& batch, std::uint32_t firstIndex) const {
+    if (batch.brush.isTextured() || batch.brush.lit || batch.clip || batch.writesDepth) return std::nullopt;
+    const std::span<const std::uint32_t> corners(indices_.data() + firstIndex, 6);
     const Color32 color = vertices_[corners[0]].color;
     Vec2 low{kInfinity, kInfinity};
     Vec2 high{-kInfinity, -kInfinity};
@@ -171,10 +189,7 @@ std::optional<Color> DrawList::takeBackdrop() {
                              std::abs(area(0) + area(3) - (high.x - low.x) * (high.y - low.y)) < kCoverSlack;
     const bool coversView = low.x <= 0 && low.y <= 0 && high.x >= 1 && high.y >= 1;
     if (!fillsBounds || !coversView) return std::nullopt;
-
-    first.firstIndex += kQuad;
-    first.indexCount -= kQuad;
-    return Color(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+    return color;
 }
 
 void DrawList::reset(const View& view) {

@@ -12,6 +12,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/Veil.h"
 #include "engine/render/View.h"
 
 namespace brenvale {
@@ -73,6 +74,8 @@ public:
         bool writesDepth = false;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// What is painted after the run, over the whole view, and tints it instead.
+        Veil veil{};
     };
 
     /// Three indices make a triangle; they count from the first of these vertices.
@@ -104,9 +107,10 @@ public:
     /// switch between pages then costs a draw call for each page rather than one for each switch.
     void gatherRuns();
 
-    /// If the list starts with a rectangle of one opaque plain colour over the whole view, takes it out and
-    /// returns its colour: clearing to it is quicker, and needs no shader. For a list painted first.
-    std::optional<Color> takeBackdrop();
+    /// For a list painted last, such as the screen's overlays: takes out each rectangle of one plain colour
+    /// over the whole view that starts or ends a run, and lays it as a veil over what was painted before it.
+    /// Returns the veil over all that the list is painted on.
+    Veil foldCovers();
 
     /// Empties the list, keeping its memory, for triangles that will be seen through this view.
     void reset(const View& view);
@@ -125,6 +129,8 @@ private:
     };
 
     bool canExtend(const Batch& batch, const Brush& brush) const;
+    /// Whether the quad of these six indices is a cover, and if so of which colour.
+    std::optional<Color32> coverAt(const Batch& batch, std::uint32_t firstIndex) const;
     Rect boundsOf(const Batch& batch) const;
     /// The last of those made that the run may join, or null if it must stay where it is.
     Gathering* gatheringFor(std::span<Gathering> made, const Batch& run, const Rect& bounds) const;

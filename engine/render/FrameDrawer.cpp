@@ -50,6 +50,7 @@ public:
         if (hasBars(viewport)) Device::clearAll(*whole_, kBarColor);
         RenderSystem::current().collectOverlays(View::ofPixels(Screen::size().x, Screen::size().y),
                                                 overlays_);
+        underOverlays_ = overlays_.foldCovers();
         drawCameras(picture);
         device.paint(overlays_, picture, Device::Orientation::Screen);
         drawCalls_ = Device::takeDrawCalls();
@@ -114,15 +115,15 @@ private:
         return format;
     }
 
-    /// With no camera, an overlay that covers the screen in one colour, such as a loading cover, is the
-    /// background.
+    /// An overlay that covers the screen in one colour, such as a loading cover or the dimming behind a
+    /// message, tints the shots instead.
     void paintShots(const Region& region) {
-        const Color background = shotCount_ > 0 ? shots_[0].background.value_or(Color::black())
-                                                : overlays_.takeBackdrop().value_or(Color::black());
+        const Color shown = shotCount_ > 0 ? shots_[0].background.value_or(Color::black()) : Color::black();
+        const Color background = underOverlays_.over(shown.withAlpha(1));
         const bool sharesWithBars = region.framebuffer == whole_->framebuffer && hasBars(region.area);
-        (sharesWithBars ? Device::clearArea : Device::clearAll)(region, background.withAlpha(1));
+        (sharesWithBars ? Device::clearArea : Device::clearAll)(region, background);
         for (std::size_t i = 0; i < shotCount_; ++i) {
-            Device::current().paint(shots_[i].list, region, Device::Orientation::Screen);
+            Device::current().paint(shots_[i].list, region, Device::Orientation::Screen, underOverlays_);
         }
     }
 
@@ -144,6 +145,7 @@ private:
     std::vector<Shot> shots_;
     std::size_t shotCount_ = 0;
     DrawList overlays_;
+    Veil underOverlays_;
     int drawCalls_ = 0;
 };
 

@@ -175,7 +175,7 @@ void Device::clearArea(const Region& region, Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Device::paint(const DrawList& list, const Region& region, Orientation orientation) {
+void Device::paint(const DrawList& list, const Region& region, Orientation orientation, const Veil& veil) {
     if (list.indices().empty()) return;
     const ClipMatrix toClip = clipMatrixOf(list.view(), orientation);
     const bool usesDepth = list.usesDepth();
@@ -185,7 +185,7 @@ void Device::paint(const DrawList& list, const Region& region, Orientation orien
     upload(list);
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.indexCount == 0) continue;
-        apply(list, batch, toClip, region.area);
+        apply(list, batch, toClip, region.area, batch.veil.under(veil));
         applyClip(batch.clip, list.view(), region.area);
         if (usesDepth) applyDepth(batch.writesDepth);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
@@ -206,7 +206,7 @@ void Device::upload(const DrawList& list) {
 }
 
 void Device::apply(const DrawList& list, const DrawList::Batch& batch, const ClipMatrix& toClip,
-                   const Viewport& area) {
+                   const Viewport& area, const Veil& veil) {
     const Brush& brush = batch.brush;
     GpuTexture* texture = nullptr;
     if (brush.texture != nullptr) {
@@ -218,7 +218,7 @@ void Device::apply(const DrawList& list, const DrawList::Batch& batch, const Cli
         texture->bind(brush.repeats);
         chooseSampling(list, batch, *texture, toClip, area);
     }
-    shaders_.use(brush, toClip, texture);
+    shaders_.use(brush, toClip, texture, veil);
     setEnabled(GL_BLEND, !brush.opaque);
 }
 

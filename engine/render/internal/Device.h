@@ -32,8 +32,9 @@ public:
     /// Clears the whole of a region's framebuffer, or only the region.
     static void clearAll(const Region& region, Color color);
     static void clearArea(const Region& region, Color color);
-    /// Paints a list. If it writes depth, the region's depth buffer is cleared and used.
-    void paint(const DrawList& list, const Region& region, Orientation orientation);
+    /// Paints a list, under a veil that is laid over the whole of it. If it writes depth, the region's depth
+    /// buffer is cleared and used.
+    void paint(const DrawList& list, const Region& region, Orientation orientation, const Veil& veil = {});
 
     /// No more samples than the driver can give: a view that counts on samples that its surface lacks would
     /// leave its edges hard. A software device has no two-sample mode and takes twice as long with four, so
@@ -62,7 +63,7 @@ private:
 
     void upload(const DrawList& list);
     void apply(const DrawList& list, const DrawList::Batch& batch, const ClipMatrix& toClip,
-               const Viewport& area);
+               const Viewport& area, const Veil& veil);
     /// Binds a sampler that skips the mipmaps when the batch is drawn from the full-size picture anyway.
     void chooseSampling(const DrawList& list, const DrawList::Batch& batch, const GpuTexture& texture,
                         const ClipMatrix& toClip, const Viewport& area) const;

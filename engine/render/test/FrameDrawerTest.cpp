@@ -257,7 +257,34 @@ TEST_F(FrameDrawerTest, APageOfGlyphsShowsItsRowsInPlaceAsItFillsAndTheRestClear
     }
 }
 
-TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOneOpaqueColourOverTheScreenIsTheBackground) {
+/// A colour blended over an opaque one.
+Color laid(Color under, Color over) {
+    const auto mixed = [&](float a, float b) { return a * (1 - over.a) + b * over.a; };
+    return {mixed(under.r, over.r), mixed(under.g, over.g), mixed(under.b, over.b), 1};
+}
+
+void addPlainQuad(DrawList& list, Vec2 low, Vec2 high, Color color, Vec2 turned = {0, 0}) {
+    const Color32 paint = Color32::from(color);
+    Brush plain;
+    plain.opaque = paint.a == UINT8_MAX;
+    list.useExactly(plain);
+    const std::uint32_t first = list.nextVertex();
+    list.addVertex({{low.x - turned.x, low.y}, {}, paint});
+    list.addVertex({{high.x - turned.x, low.y}, {}, paint});
+    list.addVertex({{high.x + turned.x, high.y}, {}, paint});
+    list.addVertex({{low.x + turned.x, high.y}, {}, paint});
+    list.joinQuad(first, first + 1, first + 2, first + 3);
+}
+
+void addDot(DrawList& list, const Texture& dot, Vec2 low) {
+    const Vec2 high = low + Vec2{20, 20};
+    list.addQuad(Brush(dot), {{{{low.x, low.y}, {0, 1}},
+                               {{high.x, low.y}, {1, 1}},
+                               {{high.x, high.y}, {1, 0}},
+                               {{low.x, high.y}, {0, 0}}}});
+}
+
+TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOnePlainColourOverTheScreenIsTheBackground) {
     camera->node().setActive(false);
     constexpr Color kSun = Color::hex(0xFFC53D);
     Texture dot(1, 1, TextureFilter::Nearest);
@@ -272,35 +299,72 @@ TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOneOpaqueColourOverTheScreenIsThe
     for (const Case& c : {Case{"the whole screen", {0, 0, 100, 200}, kSun, {0, 0}, 1},
                           {"more than the screen", {-5, -5, 110, 210}, kSun, {0, 0}, 1},
                           {"a part of it", {0, 0, 100, 150}, kSun, {0, 0}, 2},
-                          {"a see-through colour", {0, 0, 100, 200}, kSun.withAlpha(0.5F), {0, 0}, 2},
+                          {"a see-through colour", {0, 0, 100, 200}, kSun.withAlpha(0.5F), {0, 0}, 1},
                           {"a slanted quad", {0, 0, 100, 200}, kSun, {30, 0}, 2}}) {
         SCOPED_TRACE(c.what);
         const Ref<TestOverlay> overlay = makeNode("Overlay").add<TestOverlay>([&](DrawList& list) {
-            const Vec2 low = c.backdrop.min() - c.turned;
-            const Vec2 high = c.backdrop.max() + c.turned;
-            const Color32 color = Color32::from(c.color);
-            Brush plain;
-            plain.opaque = color.a == UINT8_MAX;
-            list.useExactly(plain);
-            const std::uint32_t first = list.nextVertex();
-            list.addVertex({{low.x, low.y}, {}, color});
-            list.addVertex({{high.x - c.turned.x, low.y}, {}, color});
-            list.addVertex({{high.x, high.y}, {}, color});
-            list.addVertex({{low.x + c.turned.x, high.y}, {}, color});
-            list.joinQuad(first, first + 1, first + 2, first + 3);
-            list.addQuad(
-                Brush(dot),
-                {{{{40, 90}, {0, 1}}, {{60, 90}, {1, 1}}, {{60, 110}, {1, 0}}, {{40, 110}, {0, 0}}}});
+            addPlainQuad(list, c.backdrop.min(), c.backdrop.max(), c.color, c.turned);
+            addDot(list, dot, {40, 90});
         });
         draw();
         EXPECT_EQ(drawer.drawCalls(), c.drawCalls);
         EXPECT_TRUE(looksLike(picture.at(50, 100), Color::blue()));
         if (c.drawCalls == 1) {
-            EXPECT_EQ(picture.at(5, 5), Color32::from(kSun));
-            EXPECT_EQ(picture.at(95, 195), Color32::from(kSun));
+            EXPECT_TRUE(looksLike(picture.at(5, 5), laid(Color::black(), c.color)));
+            EXPECT_TRUE(looksLike(picture.at(95, 195), laid(Color::black(), c.color)));
         }
         overlay->destroy();
         runFrames();
+    }
+}
+
+// Two covers: what lies under both is tinted by both, in their order, and what lies over them not at all.
+TEST_F(FrameDrawerTest, AnOverlayOfOnePlainColourOverTheScreenTintsWhatItCoversAsBlendingWould) {
+    constexpr Color kInk = Material::kInk.withAlpha(0.5F);
+    constexpr Color kSun = Color::hex(0xFFC53D).withAlpha(0.25F);
+    constexpr Color kGlass = Color::blue().withAlpha(0.5F);
+    Texture dot(1, 1, TextureFilter::Nearest);
+    dot.setPixels(0, 0, 1, 1, std::array{Color32::from(Color::green())});
+    makeNode("Ball").at({0, 4}).add<MeshRenderer>(MeshBuilder().sphere(1).build(),
+                                                  Material::unlit(Color::red()));
+    addSquare(makeNode("Glass").at({0, -6}), kGlass);
+    bool covered = false;
+    makeNode("Overlay").add<TestOverlay>([&](DrawList& list) {
+        addDot(list, dot, {10, 10});
+        if (covered) addPlainQuad(list, {0, 0}, {100, 200}, kInk);
+        addDot(list, dot, {70, 10});
+        if (covered) addPlainQuad(list, {0, 0}, {100, 200}, kSun);
+        addDot(list, dot, {40, 170});
+    });
+    draw();
+    const int uncoveredCalls = drawer.drawCalls();
+
+    covered = true;
+    const auto underBoth = [&](Color color) { return laid(laid(color, kInk), kSun); };
+    const struct {
+        const char* what;
+        Vec2 pixel;
+        Color seen;
+    } places[] = {{"background", {5, 195}, underBoth(Color::white())},
+                  {"opaque mesh", {50, 140}, underBoth(Color::red())},
+                  {"see-through sprite", {50, 40}, underBoth(laid(Color::white(), kGlass))},
+                  {"overlay under both", {20, 20}, underBoth(Color::green())},
+                  {"overlay between", {80, 20}, laid(Color::green(), kSun)},
+                  {"overlay over both", {50, 180}, Color::green()},
+                  {"bar", {-20, 100}, Material::kInk}};
+    for (const bool withBars : {false, true}) {
+        SCOPED_TRACE(withBars ? "with bars" : "without");
+        const int left = withBars ? 30 : 0;
+        drawer.draw(100 + 2 * left, 200, {left, 0, 100, 200});
+        picture = drawer.read();
+        // The covers part the dots, which took one draw call, into three; the covers themselves take none.
+        EXPECT_EQ(drawer.drawCalls(), uncoveredCalls + 2);
+        for (const auto& place : places) {
+            if (place.pixel.x < 0 && !withBars) continue;
+            const Color32 pixel =
+                picture.at(left + static_cast<int>(place.pixel.x), static_cast<int>(place.pixel.y));
+            EXPECT_TRUE(looksLike(pixel, place.seen, 2)) << place.what;
+        }
     }
 }
 
