@@ -11,8 +11,6 @@ namespace {
 
 /// Tells the shader to ignore the texture.
 constexpr Vec2 kPlainUv{-1, 0};
-/// In shares of the view's area.
-constexpr float kCoverSlack = 1e-4f;
 
 }  // namespace
 
@@ -164,31 +162,32 @@ std::optional<Color32> DrawList::coverAt(const Batch& batch, std::uint32_t first
     if (batch.brush.isTextured() || batch.brush.lit || batch.clip || batch.writesDepth) return std::nullopt;
     const std::span<const std::uint32_t> corners(indices_.data() + firstIndex, 6);
     const Color32 color = vertices_[corners[0]].color;
+    // Painted without blending, a see-through colour would replace what is under it rather than tint it.
+    if (batch.brush.opaque && color.a != UINT8_MAX) return std::nullopt;
+    std::array<Vec2, 6> places{};
     Vec2 low{kInfinity, kInfinity};
     Vec2 high{-kInfinity, -kInfinity};
-    for (const std::uint32_t corner : corners) {
-        const Vertex& vertex = vertices_[corner];
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vertex& vertex = vertices_[corners[i]];
         if (vertex.color != color) return std::nullopt;
-        const Vec3 place = view_.toViewport(vertex.position);
-        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
-        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
+        places[i] = view_.toViewport(vertex.position).xy();
+        low = {std::min(low.x, places[i].x), std::min(low.y, places[i].y)};
+        high = {std::max(high.x, places[i].x), std::max(high.y, places[i].y)};
     }
-    // The two triangles fill their bounds only if every corner lies on a corner of the bounds, and their area
-    // adds up to that of the bounds.
-    const auto onCorner = [&](std::uint32_t corner) {
-        const Vec3 place = view_.toViewport(vertices_[corner].position);
+    // Two triangles fill their bounds when every corner lies on a corner of the bounds and they share just
+    // the two ends of a diagonal.
+    const auto onCorner = [&](Vec2 place) {
         return (place.x == low.x || place.x == high.x) && (place.y == low.y || place.y == high.y);
     };
-    const auto area = [&](std::size_t triangle) {
-        const Vec3 a = view_.toViewport(vertices_[corners[triangle]].position);
-        const Vec3 b = view_.toViewport(vertices_[corners[triangle + 1]].position);
-        const Vec3 c = view_.toViewport(vertices_[corners[triangle + 2]].position);
-        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-    };
-    const bool fillsBounds = std::ranges::all_of(corners, onCorner) &&
-                             std::abs(area(0) + area(3) - (high.x - low.x) * (high.y - low.y)) < kCoverSlack;
+    const auto second = std::span(places).last(3);
+    std::array<Vec2, 3> shared{};
+    std::size_t sharedCount = 0;
+    for (const Vec2 place : std::span(places).first(3)) {
+        if (std::ranges::find(second, place) != second.end()) shared[sharedCount++] = place;
+    }
+    const bool splitDiagonally = sharedCount == 2 && shared[0].x != shared[1].x && shared[0].y != shared[1].y;
     const bool coversView = low.x <= 0 && low.y <= 0 && high.x >= 1 && high.y >= 1;
-    if (!fillsBounds || !coversView) return std::nullopt;
+    if (!std::ranges::all_of(places, onCorner) || !splitDiagonally || !coversView) return std::nullopt;
     return color;
 }
 

@@ -263,7 +263,9 @@ Color laid(Color under, Color over) {
     return {mixed(under.r, over.r), mixed(under.g, over.g), mixed(under.b, over.b), 1};
 }
 
-void addPlainQuad(DrawList& list, Vec2 low, Vec2 high, Color color, Vec2 turned = {0, 0}) {
+/// With `halvesOverlap` the two triangles share a side rather than a diagonal, and leave a quarter bare.
+void addPlainQuad(DrawList& list, Vec2 low, Vec2 high, Color color, Vec2 turned = {0, 0},
+                  bool halvesOverlap = false) {
     const Color32 paint = Color32::from(color);
     Brush plain;
     plain.opaque = paint.a == UINT8_MAX;
@@ -273,7 +275,9 @@ void addPlainQuad(DrawList& list, Vec2 low, Vec2 high, Color color, Vec2 turned 
     list.addVertex({{high.x - turned.x, low.y}, {}, paint});
     list.addVertex({{high.x + turned.x, high.y}, {}, paint});
     list.addVertex({{low.x + turned.x, high.y}, {}, paint});
-    list.joinQuad(first, first + 1, first + 2, first + 3);
+    if (!halvesOverlap) return list.joinQuad(first, first + 1, first + 2, first + 3);
+    list.joinTriangle(first, first + 1, first + 3);
+    list.joinTriangle(first, first + 3, first + 2);
 }
 
 void addDot(DrawList& list, const Texture& dot, Vec2 low) {
@@ -295,15 +299,17 @@ TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOnePlainColourOverTheScreenIsTheB
         Color color;
         Vec2 turned;
         int drawCalls;
+        bool halvesOverlap = false;
     };
     for (const Case& c : {Case{"the whole screen", {0, 0, 100, 200}, kSun, {0, 0}, 1},
                           {"more than the screen", {-5, -5, 110, 210}, kSun, {0, 0}, 1},
                           {"a part of it", {0, 0, 100, 150}, kSun, {0, 0}, 2},
                           {"a see-through colour", {0, 0, 100, 200}, kSun.withAlpha(0.5F), {0, 0}, 1},
-                          {"a slanted quad", {0, 0, 100, 200}, kSun, {30, 0}, 2}}) {
+                          {"a slanted quad", {0, 0, 100, 200}, kSun, {30, 0}, 2},
+                          {"two halves that overlap", {0, 0, 100, 200}, kSun, {0, 0}, 2, true}}) {
         SCOPED_TRACE(c.what);
         const Ref<TestOverlay> overlay = makeNode("Overlay").add<TestOverlay>([&](DrawList& list) {
-            addPlainQuad(list, c.backdrop.min(), c.backdrop.max(), c.color, c.turned);
+            addPlainQuad(list, c.backdrop.min(), c.backdrop.max(), c.color, c.turned, c.halvesOverlap);
             addDot(list, dot, {40, 90});
         });
         draw();
@@ -318,28 +324,38 @@ TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOnePlainColourOverTheScreenIsTheB
     }
 }
 
-// Two covers: what lies under both is tinted by both, in their order, and what lies over them not at all.
+// Two covers: what lies under both is tinted by both, in their order, and what lies over them not at all. A
+// clip over the whole screen keeps a cover painted, as the same picture for two more draw calls.
 TEST_F(FrameDrawerTest, AnOverlayOfOnePlainColourOverTheScreenTintsWhatItCoversAsBlendingWould) {
     constexpr Color kInk = Material::kInk.withAlpha(0.5F);
     constexpr Color kSun = Color::hex(0xFFC53D).withAlpha(0.25F);
     constexpr Color kGlass = Color::blue().withAlpha(0.5F);
+    constexpr Color kPanel = Color::hex(0x4EA8F0);
     Texture dot(1, 1, TextureFilter::Nearest);
     dot.setPixels(0, 0, 1, 1, std::array{Color32::from(Color::green())});
     makeNode("Ball").at({0, 4}).add<MeshRenderer>(MeshBuilder().sphere(1).build(),
                                                   Material::unlit(Color::red()));
     addSquare(makeNode("Glass").at({0, -6}), kGlass);
-    bool covered = false;
+    bool painted = true;
     makeNode("Overlay").add<TestOverlay>([&](DrawList& list) {
+        const auto addCover = [&](Color color) {
+            if (painted) list.setClip(Rect{0, 0, 100, 200});
+            addPlainQuad(list, {0, 0}, {100, 200}, color);
+            list.setClip({});
+        };
         addDot(list, dot, {10, 10});
-        if (covered) addPlainQuad(list, {0, 0}, {100, 200}, kInk);
+        addCover(kInk);
         addDot(list, dot, {70, 10});
-        if (covered) addPlainQuad(list, {0, 0}, {100, 200}, kSun);
+        addCover(kSun);
+        // A plain colour joins the run of the cover before it.
+        const Color32 panel = Color32::from(kPanel);
+        list.addQuad({}, {{{{40, 100}, {}, panel},
+                           {{60, 100}, {}, panel},
+                           {{60, 120}, {}, panel},
+                           {{40, 120}, {}, panel}}});
         addDot(list, dot, {40, 170});
     });
-    draw();
-    const int uncoveredCalls = drawer.drawCalls();
 
-    covered = true;
     const auto underBoth = [&](Color color) { return laid(laid(color, kInk), kSun); };
     const struct {
         const char* what;
@@ -350,15 +366,20 @@ TEST_F(FrameDrawerTest, AnOverlayOfOnePlainColourOverTheScreenTintsWhatItCoversA
                   {"see-through sprite", {50, 40}, underBoth(laid(Color::white(), kGlass))},
                   {"overlay under both", {20, 20}, underBoth(Color::green())},
                   {"overlay between", {80, 20}, laid(Color::green(), kSun)},
+                  {"plain colour after a cover", {50, 110}, kPanel},
                   {"overlay over both", {50, 180}, Color::green()},
                   {"bar", {-20, 100}, Material::kInk}};
     for (const bool withBars : {false, true}) {
         SCOPED_TRACE(withBars ? "with bars" : "without");
         const int left = withBars ? 30 : 0;
-        drawer.draw(100 + 2 * left, 200, {left, 0, 100, 200});
-        picture = drawer.read();
-        // The covers part the dots, which took one draw call, into three; the covers themselves take none.
-        EXPECT_EQ(drawer.drawCalls(), uncoveredCalls + 2);
+        const auto drawFrame = [&](bool paintCovers) {
+            painted = paintCovers;
+            drawer.draw(100 + 2 * left, 200, {left, 0, 100, 200});
+            picture = drawer.read();
+            return drawer.drawCalls();
+        };
+        const int paintedCalls = drawFrame(true);
+        EXPECT_EQ(drawFrame(false), paintedCalls - 2);
         for (const auto& place : places) {
             if (place.pixel.x < 0 && !withBars) continue;
             const Color32 pixel =
