@@ -10,7 +10,8 @@ printf ' `%s` |' "${keys[@]}"
 printf '\n|---|'
 printf -- '--:|%.0s' "${keys[@]}"
 printf '\n'
-for id in $("$drive" list); do
+# The drive lists the game that the build makes from new-game.sh's template too; it is no part of the table.
+for id in $("$drive" list | grep -vx fresh-game); do
     line=$("$drive" bench "$id" "$@")
     printf '| %s |' "$id"
     for key in "${keys[@]}"; do printf ' %s |' "$(sed -E "s/.*\"$key\":([0-9]+(\.[0-9])?).*/\1/" <<<"$line")"; done
