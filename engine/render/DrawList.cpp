@@ -135,41 +135,38 @@ DrawList::Gathering* DrawList::gatheringFor(std::span<Gathering> made, const Bat
     return nullptr;
 }
 
-Veil DrawList::foldCovers() {
+std::optional<Color32> DrawList::takeCover() {
     constexpr std::uint32_t kQuad = 6;
-    Veil over;
-    for (Batch& batch : std::ranges::reverse_view(batches_)) {
-        if (batch.indexCount < kQuad) {
-            batch.veil = over;
-            continue;
-        }
-        if (const auto cover = coverAt(batch, batch.firstIndex + batch.indexCount - kQuad)) {
-            batch.indexCount -= kQuad;
-            over = Veil::of(*cover).under(over);
-        }
-        batch.veil = over;
+    for (std::size_t i = batches_.size(); i-- > 0;) {
+        Batch& batch = batches_[i];
         if (batch.indexCount < kQuad) continue;
-        if (const auto cover = coverAt(batch, batch.firstIndex)) {
+        // A cover that ends a run hides the run too; one that starts a run hides only the runs before.
+        std::size_t hiddenRuns = i + 1;
+        std::uint32_t coverIndex = batch.firstIndex + batch.indexCount - kQuad;
+        if (!isCoverAt(batch, coverIndex)) {
+            hiddenRuns = i;
+            coverIndex = batch.firstIndex;
+            if (!isCoverAt(batch, coverIndex)) continue;
             batch.firstIndex += kQuad;
-            batch.indexCount -= kQuad;
-            over = Veil::of(*cover).under(over);
         }
+        batch.indexCount -= kQuad;
+        for (std::size_t run = 0; run < hiddenRuns; ++run) batches_[run].hidden = true;
+        return vertices_[indices_[coverIndex]].color;
     }
-    return over;
+    return std::nullopt;
 }
 
-std::optional<Color32> DrawList::coverAt(const Batch& batch, std::uint32_t firstIndex) const {
-    if (batch.brush.isTextured() || batch.brush.lit || batch.clip || batch.writesDepth) return std::nullopt;
+bool DrawList::isCoverAt(const Batch& batch, std::uint32_t firstIndex) const {
+    if (batch.brush.isTextured() || batch.brush.lit || batch.clip || batch.writesDepth) return false;
     const std::span<const std::uint32_t> corners(indices_.data() + firstIndex, 6);
     const Color32 color = vertices_[corners[0]].color;
-    // Painted without blending, a see-through colour would replace what is under it rather than tint it.
-    if (batch.brush.opaque && color.a != UINT8_MAX) return std::nullopt;
+    if (color.a != UINT8_MAX) return false;
     std::array<Vec2, 6> places{};
     Vec2 low{kInfinity, kInfinity};
     Vec2 high{-kInfinity, -kInfinity};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vertex& vertex = vertices_[corners[i]];
-        if (vertex.color != color) return std::nullopt;
+        if (vertex.color != color) return false;
         places[i] = view_.toViewport(vertex.position).xy();
         low = {std::min(low.x, places[i].x), std::min(low.y, places[i].y)};
         high = {std::max(high.x, places[i].x), std::max(high.y, places[i].y)};
@@ -187,8 +184,7 @@ std::optional<Color32> DrawList::coverAt(const Batch& batch, std::uint32_t first
     }
     const bool splitDiagonally = sharedCount == 2 && shared[0].x != shared[1].x && shared[0].y != shared[1].y;
     const bool coversView = low.x <= 0 && low.y <= 0 && high.x >= 1 && high.y >= 1;
-    if (!std::ranges::all_of(places, onCorner) || !splitDiagonally || !coversView) return std::nullopt;
-    return color;
+    return std::ranges::all_of(places, onCorner) && splitDiagonally && coversView;
 }
 
 void DrawList::reset(const View& view) {

@@ -12,7 +12,6 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-#include "engine/render/Veil.h"
 #include "engine/render/View.h"
 
 namespace brenvale {
@@ -74,8 +73,8 @@ public:
         bool writesDepth = false;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
-        /// What is painted after the run, over the whole view, and tints it instead.
-        Veil veil{};
+        /// Lies under a cover, so it is not painted, but what it draws from stays on the device.
+        bool hidden = false;
     };
 
     /// Three indices make a triangle; they count from the first of these vertices.
@@ -107,10 +106,11 @@ public:
     /// switch between pages then costs a draw call for each page rather than one for each switch.
     void gatherRuns();
 
-    /// For a list painted last, such as the screen's overlays: takes out each rectangle of one plain colour
-    /// over the whole view that starts or ends a run, and lays it as a veil over what was painted before it.
-    /// Returns the veil over all that the list is painted on.
-    Veil foldCovers();
+    /// For a list painted last, such as the screen's overlays: finds the last rectangle of one opaque plain
+    /// colour over the whole view that starts or ends a run, such as a loading cover. It is taken out, all
+    /// that was painted before it is hidden, and its colour is returned: clearing to it is quicker. What the
+    /// list paints is then all that shows, over that colour.
+    std::optional<Color32> takeCover();
 
     /// Empties the list, keeping its memory, for triangles that will be seen through this view.
     void reset(const View& view);
@@ -129,8 +129,8 @@ private:
     };
 
     bool canExtend(const Batch& batch, const Brush& brush) const;
-    /// Whether the quad of these six indices is a cover, and if so of which colour.
-    std::optional<Color32> coverAt(const Batch& batch, std::uint32_t firstIndex) const;
+    /// Whether the quad of these six indices covers the view in one opaque colour.
+    bool isCoverAt(const Batch& batch, std::uint32_t firstIndex) const;
     Rect boundsOf(const Batch& batch) const;
     /// The last of those made that the run may join, or null if it must stay where it is.
     Gathering* gatheringFor(std::span<Gathering> made, const Batch& run, const Rect& bounds) const;

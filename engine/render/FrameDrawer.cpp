@@ -50,7 +50,7 @@ public:
         if (hasBars(viewport)) Device::clearAll(*whole_, kBarColor);
         RenderSystem::current().collectOverlays(View::ofPixels(Screen::size().x, Screen::size().y),
                                                 overlays_);
-        underOverlays_ = overlays_.foldCovers();
+        cover_ = overlays_.takeCover();
         drawCameras(picture);
         device.paint(overlays_, picture, Device::Orientation::Screen);
         drawCalls_ = Device::takeDrawCalls();
@@ -115,15 +115,19 @@ private:
         return format;
     }
 
-    /// An overlay that covers the screen in one colour, such as a loading cover or the dimming behind a
-    /// message, tints the shots instead.
+    /// An overlay that covers the screen in one opaque colour, such as a loading cover, hides the shots. They
+    /// are not painted, but what they draw from stays on the device for when it lifts.
     void paintShots(const Region& region) {
         const Color shown = shotCount_ > 0 ? shots_[0].background.value_or(Color::black()) : Color::black();
-        const Color background = underOverlays_.over(shown.withAlpha(1));
+        const Color background = cover_ ? cover_->toColor() : shown.withAlpha(1);
         const bool sharesWithBars = region.framebuffer == whole_->framebuffer && hasBars(region.area);
         (sharesWithBars ? Device::clearArea : Device::clearAll)(region, background);
         for (std::size_t i = 0; i < shotCount_; ++i) {
-            Device::current().paint(shots_[i].list, region, Device::Orientation::Screen, underOverlays_);
+            if (cover_) {
+                Device::current().keep(shots_[i].list);
+            } else {
+                Device::current().paint(shots_[i].list, region, Device::Orientation::Screen);
+            }
         }
     }
 
@@ -145,7 +149,7 @@ private:
     std::vector<Shot> shots_;
     std::size_t shotCount_ = 0;
     DrawList overlays_;
-    Veil underOverlays_;
+    std::optional<Color32> cover_;
     int drawCalls_ = 0;
 };
 

@@ -175,7 +175,7 @@ void Device::clearArea(const Region& region, Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Device::paint(const DrawList& list, const Region& region, Orientation orientation, const Veil& veil) {
+void Device::paint(const DrawList& list, const Region& region, Orientation orientation) {
     if (list.indices().empty()) return;
     const ClipMatrix toClip = clipMatrixOf(list.view(), orientation);
     const bool usesDepth = list.usesDepth();
@@ -185,7 +185,11 @@ void Device::paint(const DrawList& list, const Region& region, Orientation orien
     upload(list);
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.indexCount == 0) continue;
-        apply(list, batch, toClip, region.area, batch.veil.under(veil));
+        if (batch.hidden) {
+            textureOf(batch.brush);
+            continue;
+        }
+        apply(list, batch, toClip, region.area);
         applyClip(batch.clip, list.view(), region.area);
         if (usesDepth) applyDepth(batch.writesDepth);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
@@ -205,20 +209,28 @@ void Device::upload(const DrawList& list) {
     send(GL_ELEMENT_ARRAY_BUFFER, list.indices());
 }
 
-void Device::apply(const DrawList& list, const DrawList::Batch& batch, const ClipMatrix& toClip,
-                   const Viewport& area, const Veil& veil) {
-    const Brush& brush = batch.brush;
-    GpuTexture* texture = nullptr;
-    if (brush.texture != nullptr) {
-        texture = &brush.texture->onDevice();
-    } else if (brush.page) {
-        texture = &pages_.textureOf(brush.page);
+void Device::keep(const DrawList& list) {
+    pages_.tick();
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.indexCount > 0) textureOf(batch.brush);
     }
+}
+
+GpuTexture* Device::textureOf(const Brush& brush) {
+    if (brush.texture != nullptr) return &brush.texture->onDevice();
+    if (brush.page) return &pages_.textureOf(brush.page);
+    return nullptr;
+}
+
+void Device::apply(const DrawList& list, const DrawList::Batch& batch, const ClipMatrix& toClip,
+                   const Viewport& area) {
+    const Brush& brush = batch.brush;
+    GpuTexture* texture = textureOf(brush);
     if (texture != nullptr) {
         texture->bind(brush.repeats);
         chooseSampling(list, batch, *texture, toClip, area);
     }
-    shaders_.use(brush, toClip, texture, veil);
+    shaders_.use(brush, toClip, texture);
     setEnabled(GL_BLEND, !brush.opaque);
 }
 

@@ -32,9 +32,10 @@ public:
     /// Clears the whole of a region's framebuffer, or only the region.
     static void clearAll(const Region& region, Color color);
     static void clearArea(const Region& region, Color color);
-    /// Paints a list, under a veil that is laid over the whole of it. If it writes depth, the region's depth
-    /// buffer is cleared and used.
-    void paint(const DrawList& list, const Region& region, Orientation orientation, const Veil& veil = {});
+    /// Paints a list. If it writes depth, the region's depth buffer is cleared and used.
+    void paint(const DrawList& list, const Region& region, Orientation orientation);
+    /// Keeps what a hidden list draws from on the device, as painting it would, without painting it.
+    void keep(const DrawList& list);
 
     /// No more samples than the driver can give: a view that counts on samples that its surface lacks would
     /// leave its edges hard. A software device has no two-sample mode and takes twice as long with four, so
@@ -63,7 +64,9 @@ private:
 
     void upload(const DrawList& list);
     void apply(const DrawList& list, const DrawList::Batch& batch, const ClipMatrix& toClip,
-               const Viewport& area, const Veil& veil);
+               const Viewport& area);
+    /// The texture that a brush draws from, brought to the device if it is not there; null for none.
+    GpuTexture* textureOf(const Brush& brush);
     /// Binds a sampler that skips the mipmaps when the batch is drawn from the full-size picture anyway.
     void chooseSampling(const DrawList& list, const DrawList::Batch& batch, const GpuTexture& texture,
                         const ClipMatrix& toClip, const Viewport& area) const;

@@ -32,11 +32,6 @@ precision highp float;
 uniform sampler2D picture;
 uniform vec3 shade;
 uniform float mipmapBias;
-#ifdef VEILED
-uniform float veilKeep;
-uniform vec4 veilAdded;
-uniform bool blends;
-#endif
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
@@ -56,18 +51,14 @@ void main() {
     pixel.rgb *= mix(vec3(1.0), shade, band.x);
     pixel.rgb = mix(pixel.rgb, pixel.aaa, band.y * kHighlight);
 #endif
-#ifdef VEILED
-    // Blending multiplies what is added by the pixel's alpha; an opaque pixel replaces what was there.
-    pixel = pixel * veilKeep + veilAdded * (blends ? pixel.a : 1.0);
-#endif
 }
 )";
 
-void attachShader(GLuint program, GLenum stage, const Shaders::Variant& variant, const char* body) {
-    const std::array<const char*, 5> sources = {
-        "#version 300 es\n", variant.textured ? "#define TEXTURED\n" : "", variant.lit ? "#define LIT\n" : "",
-        variant.veiled ? "#define VEILED\n" : "", body};
-    const GLuint shader = glCreateShader(stage);
+void attachShader(GLuint program, GLenum kind, const Brush& brush, const char* body) {
+    const std::array<const char*, 4> sources = {"#version 300 es\n",
+                                                brush.isTextured() ? "#define TEXTURED\n" : "",
+                                                brush.lit ? "#define LIT\n" : "", body};
+    const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, sources.size(), sources.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
@@ -81,10 +72,10 @@ std::string firstLineOfLog(GLuint program) {
     return log.substr(0, log.find('\n'));
 }
 
-GLuint link(const Shaders::Variant& variant) {
+GLuint link(const Brush& brush) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, variant, kVertexSource);
-    attachShader(program, GL_FRAGMENT_SHADER, variant, kFragmentSource);
+    attachShader(program, GL_VERTEX_SHADER, brush, kVertexSource);
+    attachShader(program, GL_FRAGMENT_SHADER, brush, kFragmentSource);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -95,35 +86,22 @@ GLuint link(const Shaders::Variant& variant) {
 
 }  // namespace
 
-void Shaders::use(const Brush& brush, const ClipMatrix& toClip, const GpuTexture* texture, const Veil& veil) {
-    const Variant variant{.textured = brush.isTextured(), .lit = brush.lit, .veiled = veil != Veil{}};
-    Program& program = programs_[variant.index()];
-    if (program.name == 0) program = prepare(variant);
+void Shaders::use(const Brush& brush, const ClipMatrix& toClip, const GpuTexture* texture) {
+    Program& program = programs_[(brush.isTextured() ? 1U : 0U) + (brush.lit ? 2U : 0U)];
+    if (program.name == 0) {
+        program.name = link(brush);
+        program.toClip = glGetUniformLocation(program.name, "toClip");
+        program.mipmapBias = glGetUniformLocation(program.name, "mipmapBias");
+        program.rowScale = glGetUniformLocation(program.name, "rowScale");
+        glUseProgram(program.name);
+        glUniform3f(glGetUniformLocation(program.name, "shade"), Material::kShade.r, Material::kShade.g,
+                    Material::kShade.b);
+    }
     glUseProgram(program.name);
     glUniformMatrix4fv(program.toClip, 1, GL_TRUE, toClip.data());
-    if (variant.veiled) {
-        glUniform1f(program.veilKeep, veil.keep);
-        glUniform4f(program.veilAdded, veil.added.x, veil.added.y, veil.added.z, 1 - veil.keep);
-        glUniform1i(program.blends, brush.opaque ? 0 : 1);
-    }
     if (texture == nullptr) return;
     glUniform1f(program.mipmapBias, texture->mipmapBias());
     glUniform1f(program.rowScale, texture->rowScale);
-}
-
-Shaders::Program Shaders::prepare(const Variant& variant) {
-    Program program;
-    program.name = link(variant);
-    const auto uniform = [&](const char* name) { return glGetUniformLocation(program.name, name); };
-    program.toClip = uniform("toClip");
-    program.mipmapBias = uniform("mipmapBias");
-    program.rowScale = uniform("rowScale");
-    program.veilKeep = uniform("veilKeep");
-    program.veilAdded = uniform("veilAdded");
-    program.blends = uniform("blends");
-    glUseProgram(program.name);
-    glUniform3f(uniform("shade"), Material::kShade.r, Material::kShade.g, Material::kShade.b);
-    return program;
 }
 
 }  // namespace brenvale

@@ -288,7 +288,7 @@ void addDot(DrawList& list, const Texture& dot, Vec2 low) {
                                {{low.x, high.y}, {0, 0}}}});
 }
 
-TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOnePlainColourOverTheScreenIsTheBackground) {
+TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOneOpaqueColourOverTheScreenIsTheBackground) {
     camera->node().setActive(false);
     constexpr Color kSun = Color::hex(0xFFC53D);
     Texture dot(1, 1, TextureFilter::Nearest);
@@ -304,7 +304,7 @@ TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOnePlainColourOverTheScreenIsTheB
     for (const Case& c : {Case{"the whole screen", {0, 0, 100, 200}, kSun, {0, 0}, 1},
                           {"more than the screen", {-5, -5, 110, 210}, kSun, {0, 0}, 1},
                           {"a part of it", {0, 0, 100, 150}, kSun, {0, 0}, 2},
-                          {"a see-through colour", {0, 0, 100, 200}, kSun.withAlpha(0.5F), {0, 0}, 1},
+                          {"a see-through colour", {0, 0, 100, 200}, kSun.withAlpha(0.5F), {0, 0}, 2},
                           {"a slanted quad", {0, 0, 100, 200}, kSun, {30, 0}, 2},
                           {"two halves that overlap", {0, 0, 100, 200}, kSun, {0, 0}, 2, true}}) {
         SCOPED_TRACE(c.what);
@@ -316,26 +316,24 @@ TEST_F(FrameDrawerTest, WithNoCameraAnOverlayOfOnePlainColourOverTheScreenIsTheB
         EXPECT_EQ(drawer.drawCalls(), c.drawCalls);
         EXPECT_TRUE(looksLike(picture.at(50, 100), Color::blue()));
         if (c.drawCalls == 1) {
-            EXPECT_TRUE(looksLike(picture.at(5, 5), laid(Color::black(), c.color)));
-            EXPECT_TRUE(looksLike(picture.at(95, 195), laid(Color::black(), c.color)));
+            EXPECT_EQ(picture.at(5, 5), Color32::from(kSun));
+            EXPECT_EQ(picture.at(95, 195), Color32::from(kSun));
         }
         overlay->destroy();
         runFrames();
     }
 }
 
-// Two covers: what lies under both is tinted by both, in their order, and what lies over them not at all. A
-// clip over the whole screen keeps a cover painted, as the same picture for two more draw calls.
-TEST_F(FrameDrawerTest, AnOverlayOfOnePlainColourOverTheScreenTintsWhatItCoversAsBlendingWould) {
-    constexpr Color kInk = Material::kInk.withAlpha(0.5F);
+// A clip over the whole screen keeps a cover painted, so that the two ways can be compared.
+TEST_F(FrameDrawerTest, AnOverlayOfOneOpaqueColourOverTheScreenHidesAllUnderItAsPaintingItWould) {
+    constexpr Color kInk = Material::kInk;
     constexpr Color kSun = Color::hex(0xFFC53D).withAlpha(0.25F);
-    constexpr Color kGlass = Color::blue().withAlpha(0.5F);
     constexpr Color kPanel = Color::hex(0x4EA8F0);
     Texture dot(1, 1, TextureFilter::Nearest);
     dot.setPixels(0, 0, 1, 1, std::array{Color32::from(Color::green())});
     makeNode("Ball").at({0, 4}).add<MeshRenderer>(MeshBuilder().sphere(1).build(),
                                                   Material::unlit(Color::red()));
-    addSquare(makeNode("Glass").at({0, -6}), kGlass);
+    addSquare(makeNode("Glass").at({0, -6}), Color::blue().withAlpha(0.5F));
     bool painted = true;
     makeNode("Overlay").add<TestOverlay>([&](DrawList& list) {
         const auto addCover = [&](Color color) {
@@ -346,8 +344,8 @@ TEST_F(FrameDrawerTest, AnOverlayOfOnePlainColourOverTheScreenTintsWhatItCoversA
         addDot(list, dot, {10, 10});
         addCover(kInk);
         addDot(list, dot, {70, 10});
+        // A see-through cover is painted as it is.
         addCover(kSun);
-        // A plain colour joins the run of the cover before it.
         const Color32 panel = Color32::from(kPanel);
         list.addQuad({}, {{{{40, 100}, {}, panel},
                            {{60, 100}, {}, panel},
@@ -356,17 +354,16 @@ TEST_F(FrameDrawerTest, AnOverlayOfOnePlainColourOverTheScreenTintsWhatItCoversA
         addDot(list, dot, {40, 170});
     });
 
-    const auto underBoth = [&](Color color) { return laid(laid(color, kInk), kSun); };
     const struct {
         const char* what;
         Vec2 pixel;
         Color seen;
-    } places[] = {{"background", {5, 195}, underBoth(Color::white())},
-                  {"opaque mesh", {50, 140}, underBoth(Color::red())},
-                  {"see-through sprite", {50, 40}, underBoth(laid(Color::white(), kGlass))},
-                  {"overlay under both", {20, 20}, underBoth(Color::green())},
+    } places[] = {{"background", {5, 195}, laid(kInk, kSun)},
+                  {"opaque mesh", {50, 140}, laid(kInk, kSun)},
+                  {"see-through sprite", {50, 40}, laid(kInk, kSun)},
+                  {"overlay under the cover", {20, 20}, laid(kInk, kSun)},
                   {"overlay between", {80, 20}, laid(Color::green(), kSun)},
-                  {"plain colour after a cover", {50, 110}, kPanel},
+                  {"plain colour after the covers", {50, 110}, kPanel},
                   {"overlay over both", {50, 180}, Color::green()},
                   {"bar", {-20, 100}, Material::kInk}};
     for (const bool withBars : {false, true}) {
@@ -378,8 +375,11 @@ TEST_F(FrameDrawerTest, AnOverlayOfOnePlainColourOverTheScreenTintsWhatItCoversA
             picture = drawer.read();
             return drawer.drawCalls();
         };
-        const int paintedCalls = drawFrame(true);
-        EXPECT_EQ(drawFrame(false), paintedCalls - 2);
+        drawFrame(true);
+        const Picture whenPainted = picture;
+        // The dot between, the see-through cover with the panel after it, and the dot over both.
+        EXPECT_EQ(drawFrame(false), 3);
+        EXPECT_EQ(picture.pixels, whenPainted.pixels);
         for (const auto& place : places) {
             if (place.pixel.x < 0 && !withBars) continue;
             const Color32 pixel =
@@ -387,6 +387,26 @@ TEST_F(FrameDrawerTest, AnOverlayOfOnePlainColourOverTheScreenTintsWhatItCoversA
             EXPECT_TRUE(looksLike(pixel, place.seen, 2)) << place.what;
         }
     }
+}
+
+// Under a loading cover the scene that comes next is hidden, and an unload there must not take its pictures.
+TEST_F(FrameDrawerTest, WhatACoverHidesKeepsItsPicturesOnTheDeviceThroughAnUnload) {
+    constexpr int kSide = 512;
+    constexpr std::size_t kPageBytes = std::size_t{kSide} * kSide * 4;
+    const Sprite page = Sprite::fromPixels(
+        "covered/page", {kSide, kSide, std::vector<std::uint8_t>(kPageBytes, 255)}, {.size = {2, 2}});
+    drawer.draw();
+    const std::size_t before = bytesInUse();
+    if (before == 0) GTEST_SKIP() << "this allocator does not count what is in use";
+    makeNode("Page").add<SpriteRenderer>(page);
+    makeNode("Cover").add<TestOverlay>(
+        [](DrawList& list) { addPlainQuad(list, {0, 0}, {100, 200}, Material::kInk); });
+    for (int frame = 0; frame < 3; ++frame) drawer.draw();
+    Application::unloadUnusedResources();
+    for (int frame = 0; frame < 2; ++frame) draw();
+    EXPECT_EQ(drawer.drawCalls(), 0);
+    EXPECT_EQ(picture.at(50, 100), Color32::from(Material::kInk));
+    EXPECT_GT(bytesInUse(), before + kPageBytes);
 }
 
 TEST_F(FrameDrawerTest, ACameraPaintsItsTextureUndrawnAndOverlaidPaintStaysInItsExactColour) {
