@@ -4,6 +4,7 @@
 
 #include "engine/content/AtlasPage.h"
 #include "engine/content/ContentId.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
 namespace brenvale {
@@ -30,6 +31,9 @@ struct SpriteInfo {
     bool opaque = false;
     /// The picture fills a page of its own, so its texture may repeat.
     bool tiles = false;
+    /// The largest rectangle that lets nothing through, in fractions of the size from the lower left corner.
+    /// Stretched over the whole view, it hides what was drawn before. Empty when there is none.
+    Rect opaqueCore{};
 };
 
 /// A handle to a baked picture: one of the generated `art::` constants, or empty. Main thread only.

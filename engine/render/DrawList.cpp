@@ -46,7 +46,7 @@ void DrawList::useExactly(const Brush& brush) {
 }
 
 bool DrawList::canExtend(const Batch& batch, const Brush& brush) const {
-    if (batch.clip != clip_ || batch.writesDepth != writesDepth_) return false;
+    if (batch.hidden || batch.clip != clip_ || batch.writesDepth != writesDepth_) return false;
     const Brush& current = batch.brush;
     if (current.opaque != brush.opaque || (brush.lit && !current.lit)) return false;
     return !brush.isTextured() || (current.texture == brush.texture && current.page == brush.page &&
@@ -72,6 +72,12 @@ void DrawList::joinTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 void DrawList::joinQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     joinTriangle(a, b, c);
     joinTriangle(a, c, d);
+}
+
+bool DrawList::hideAllSoFar() {
+    if (std::ranges::any_of(batches_, &Batch::writesDepth)) return false;
+    for (Batch& batch : batches_) batch.hidden = true;
+    return true;
 }
 
 void DrawList::gatherRuns() {
@@ -126,6 +132,8 @@ DrawList::Gathering* DrawList::gatheringFor(std::span<Gathering> made, const Bat
                                             const Rect& bounds) const {
     for (Gathering& gathering : std::ranges::reverse_view(made)) {
         const Batch& other = batches_[gathering.firstBatch];
+        // All before a hidden run is hidden too.
+        if (other.hidden) return nullptr;
         if (other.brush == run.brush && other.clip == run.clip && other.writesDepth == run.writesDepth)
             return &gathering;
         // Joining it would paint the run under something that was painted over it.

@@ -101,6 +101,10 @@ public:
     void setWritesDepth(bool writes) { writesDepth_ = writes; }
     bool writesDepth() const { return writesDepth_; }
 
+    /// Hides all that was added so far, for something opaque over the whole view that comes next, unless some
+    /// of it writes depth, which what comes later would still meet. Says whether it did.
+    bool hideAllSoFar();
+
     /// For a flat list painted in order, such as the screen's overlays: moves each run back to join the last
     /// earlier run of its brush, when nothing painted between them overlaps it. A screen of cards that each
     /// switch between pages then costs a draw call for each page rather than one for each switch.

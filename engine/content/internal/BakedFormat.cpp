@@ -48,7 +48,8 @@ bool take(std::string_view& bytes, T& value) {
 
 void forEachField(auto& e, auto visit) {
     visit(e.name, e.page, e.width, e.height, e.pivotX, e.pivotY, e.borderLeft, e.borderBottom, e.borderRight,
-          e.borderTop, e.uLeft, e.vBottom, e.uRight, e.vTop, e.opaque, e.tiles);
+          e.borderTop, e.uLeft, e.vBottom, e.uRight, e.vTop, e.opaque, e.tiles, e.coreLeft, e.coreBottom,
+          e.coreRight, e.coreTop);
 }
 
 std::size_t runLength(std::span<const std::uint8_t> rest) {

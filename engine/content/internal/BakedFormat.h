@@ -31,6 +31,8 @@ struct IndexEntry {
     float uLeft = 0, vBottom = 1, uRight = 1, vTop = 0;
     bool opaque = false;
     bool tiles = false;
+    /// The part that lets nothing through, in fractions of the size from the lower left corner.
+    float coreLeft = 0, coreBottom = 0, coreRight = 0, coreTop = 0;
 };
 
 std::string encodeEntry(const IndexEntry& entry);

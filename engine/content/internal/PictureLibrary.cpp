@@ -14,14 +14,16 @@ constexpr int kBandRows = 32;
 constexpr std::size_t kPixelSize = 4;
 
 SpriteInfo infoOf(const baked::IndexEntry& entry, AtlasPage page) {
-    return {.size = {entry.width, entry.height},
-            .pivot = {entry.pivotX, entry.pivotY},
-            .border = {entry.borderLeft, entry.borderBottom, entry.borderRight, entry.borderTop},
-            .page = page,
-            .uvLowerLeft = {entry.uLeft, entry.vBottom},
-            .uvUpperRight = {entry.uRight, entry.vTop},
-            .opaque = entry.opaque,
-            .tiles = entry.tiles};
+    return {
+        .size = {entry.width, entry.height},
+        .pivot = {entry.pivotX, entry.pivotY},
+        .border = {entry.borderLeft, entry.borderBottom, entry.borderRight, entry.borderTop},
+        .page = page,
+        .uvLowerLeft = {entry.uLeft, entry.vBottom},
+        .uvUpperRight = {entry.uRight, entry.vTop},
+        .opaque = entry.opaque,
+        .tiles = entry.tiles,
+        .opaqueCore = Rect::fromMinMax({entry.coreLeft, entry.coreBottom}, {entry.coreRight, entry.coreTop})};
 }
 
 }  // namespace

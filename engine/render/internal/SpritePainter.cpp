@@ -69,7 +69,9 @@ public:
         if (color_.a == 0 || !(cross(across_, upward_).lengthSquared() > 0)) return;
         const bool hardEdged = !shape_.sprite || info_.opaque;
         const bool feathered = hardEdged && isSlanted();
-        chooseBrush(hardEdged && !feathered && color_.a == UINT8_MAX);
+        // What shows of a picture whose opaque part fills the view lets nothing through, whatever its edges.
+        const bool hidesView = coversView() && list_.hideAllSoFar();
+        chooseBrush(hidesView || (hardEdged && !feathered && color_.a == UINT8_MAX));
 
         const Vec2 size = shape_.upperRight - shape_.lowerLeft;
         const Axis columns = axis(size.x, info_.size.x, info_.border.left, info_.border.right);
@@ -94,6 +96,33 @@ private:
         const float height = view.pixelSizeAt(origin_) * view.pixelHeight;
         return std::abs(dot(cross(across_, upward_), view.forward)) >
                kLargeShare * height * height * view.aspect;
+    }
+
+    /// Whether the picture's opaque part, stretched over the shape, covers the view.
+    bool coversView() const {
+        const View& view = list_.view();
+        const Rect& core = info_.opaqueCore;
+        const bool mayCover = shape_.sprite && shape_.fill == SpriteFill::Stretched &&
+                              color_.a == UINT8_MAX && view.orthographic && !list_.clip() && core.width > 0 &&
+                              core.height > 0;
+        if (!mayCover) return false;
+        std::array<Vec2, 4> corners{};
+        const std::array<Vec2, 4> inPicture{
+            core.min(), {core.xMax(), core.yMin()}, core.max(), {core.xMin(), core.yMax()}};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = view.toViewport(origin_ + across_ * inPicture[i].x + upward_ * inPicture[i].y).xy();
+        }
+        // Each corner of the view lies on the same side of every edge of the core, which is convex.
+        const auto inside = [&](Vec2 point) {
+            int turns = 0;
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+                const Vec2 toPoint = point - corners[i];
+                turns += edge.x * toPoint.y - edge.y * toPoint.x >= 0 ? 1 : -1;
+            }
+            return std::abs(turns) == static_cast<int>(corners.size());
+        };
+        return std::ranges::all_of(std::array<Vec2, 4>{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, inside);
     }
 
     bool isSlanted() const {

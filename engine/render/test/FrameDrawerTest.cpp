@@ -389,6 +389,39 @@ TEST_F(FrameDrawerTest, AnOverlayOfOneOpaqueColourOverTheScreenHidesAllUnderItAs
     }
 }
 
+// The cover's picture is opaque to its edges. The view is ten units by twenty, and the picture two by two.
+TEST_F(FrameDrawerTest, APictureWhoseOpaquePartFillsTheViewHidesWhatWasDrawnBeforeIt) {
+    SpriteInfo opaqueToItsEdges;
+    opaqueToItsEdges.opaqueCore = {0, 0, 1, 1};
+    const Sprite cover = cells("cover", 1, {Color::blue()}, opaqueToItsEdges);
+    addSquare(makeNode("Under"), Color::red());
+    SpriteRenderer& over = makeNode("Cover").add<SpriteRenderer>(cover)->setOrder(1);
+    addSquare(makeNode("Over").at({0, 6}), Color::green()).setOrder(2);
+    const struct {
+        const char* what;
+        float scale;
+        Color tint;
+        int drawCalls;
+    } cases[] = {{"over the whole view", 11, Color::white(), 2},
+                 {"turned, over the whole view", 12, Color::white(), 2},
+                 {"leaving a strip at the top and the bottom", 9, Color::white(), 3},
+                 {"see-through", 11, Color::white().withAlpha(0.5F), 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        over.node().setLocalScale(Vec3::one() * c.scale);
+        over.node().setLocalRotation(Quat::fromEuler({0, 0, c.scale == 12 ? 20.F : 0.F}));
+        over.setColor(c.tint);
+        draw();
+        EXPECT_EQ(drawer.drawCalls(), c.drawCalls);
+        EXPECT_TRUE(looksLike(seenAt({0, 6}), Color::green()));
+        if (c.drawCalls == 2) {
+            EXPECT_EQ(seenAt({0, 0}), Color32::from(Color::blue()));
+            EXPECT_EQ(picture.at(0, 0), Color32::from(Color::blue()));
+            EXPECT_EQ(picture.at(99, 199), Color32::from(Color::blue()));
+        }
+    }
+}
+
 // Under a loading cover the scene that comes next is hidden, and an unload there must not take its pictures.
 TEST_F(FrameDrawerTest, WhatACoverHidesKeepsItsPicturesOnTheDeviceThroughAnUnload) {
     constexpr int kSide = 512;

@@ -39,6 +39,17 @@ TEST(BakedContent, SidesShareAPageUprightAndPremultiplied) {
     EXPECT_EQ(colourAt(art::teamBadgeBlue, 0.9f, 0.9f), (Rgba{51, 51, 51, 51}));
 }
 
+// The red quarter is 50 by 25 pixels, less the 8 at each side that mipmaps blend with what lies beyond.
+TEST(BakedContent, APictureKnowsItsLargestOpaqueRectangle) {
+    for (const Sprite badge : {art::teamBadgeRed, art::teamBadgeBlue}) {
+        const Rect core = badge.info().opaqueCore;
+        EXPECT_NEAR(core.xMin(), 0.08, 1e-6);
+        EXPECT_NEAR(core.xMax(), 0.42, 1e-6);
+        EXPECT_NEAR(core.yMin(), 0.66, 1e-6);
+        EXPECT_NEAR(core.yMax(), 0.84, 1e-6);
+    }
+}
+
 TEST(BakedContent, ATileFillsItsPageToTheLastPixel) {
     EXPECT_TRUE(art::grass.info().tiles);
     EXPECT_TRUE(art::grass.info().opaque);
