@@ -110,7 +110,11 @@ private:
         const std::array<Vec2, 4> inPicture{
             core.min(), {core.xMax(), core.yMin()}, core.max(), {core.xMin(), core.yMax()}};
         for (std::size_t i = 0; i < corners.size(); ++i) {
-            corners[i] = view.toViewport(origin_ + across_ * inPicture[i].x + upward_ * inPicture[i].y).xy();
+            const Vec3 place = view.toViewport(origin_ + across_ * inPicture[i].x + upward_ * inPicture[i].y);
+            // What lies nearer than the near side of the view or beyond its far side is cut off, and hides
+            // nothing. Depth changes evenly over the picture, so its corners tell for all of it.
+            if (place.z < view.nearClip || place.z > view.farClip) return false;
+            corners[i] = place.xy();
         }
         // Each corner of the view lies on the same side of every edge of the core, which is convex.
         const auto inside = [&](Vec2 point) {

@@ -390,26 +390,31 @@ TEST_F(FrameDrawerTest, AnOverlayOfOneOpaqueColourOverTheScreenHidesAllUnderItAs
 }
 
 // The cover's picture is opaque to its edges. The view is ten units by twenty, and the picture two by two.
+// The camera stands ten units before the pictures; turned far enough about the upright, a side of the cover
+// comes nearer than the near side of the view, which cuts it off there.
 TEST_F(FrameDrawerTest, APictureWhoseOpaquePartFillsTheViewHidesWhatWasDrawnBeforeIt) {
     SpriteInfo opaqueToItsEdges;
     opaqueToItsEdges.opaqueCore = {0, 0, 1, 1};
     const Sprite cover = cells("cover", 1, {Color::blue()}, opaqueToItsEdges);
     addSquare(makeNode("Under"), Color::red());
+    addSquare(makeNode("Beside").at({4.5F, 0}), Color::red());
     SpriteRenderer& over = makeNode("Cover").add<SpriteRenderer>(cover)->setOrder(1);
     addSquare(makeNode("Over").at({0, 6}), Color::green()).setOrder(2);
     const struct {
         const char* what;
         float scale;
+        Vec3 turn;
         Color tint;
         int drawCalls;
-    } cases[] = {{"over the whole view", 11, Color::white(), 2},
-                 {"turned, over the whole view", 12, Color::white(), 2},
-                 {"leaving a strip at the top and the bottom", 9, Color::white(), 3},
-                 {"see-through", 11, Color::white().withAlpha(0.5F), 3}};
+    } cases[] = {{"over the whole view", 11, {}, Color::white(), 2},
+                 {"turned, over the whole view", 12, {0, 0, 20}, Color::white(), 2},
+                 {"leaving a strip at the top and the bottom", 9, {}, Color::white(), 3},
+                 {"see-through", 11, {}, Color::white().withAlpha(0.5F), 3},
+                 {"turned until a side is cut off", 16, {0, 70, 0}, Color::white(), 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         over.node().setLocalScale(Vec3::one() * c.scale);
-        over.node().setLocalRotation(Quat::fromEuler({0, 0, c.scale == 12 ? 20.F : 0.F}));
+        over.node().setLocalRotation(Quat::fromEuler(c.turn));
         over.setColor(c.tint);
         draw();
         EXPECT_EQ(drawer.drawCalls(), c.drawCalls);
@@ -418,6 +423,8 @@ TEST_F(FrameDrawerTest, APictureWhoseOpaquePartFillsTheViewHidesWhatWasDrawnBefo
             EXPECT_EQ(seenAt({0, 0}), Color32::from(Color::blue()));
             EXPECT_EQ(picture.at(0, 0), Color32::from(Color::blue()));
             EXPECT_EQ(picture.at(99, 199), Color32::from(Color::blue()));
+        } else if (c.turn.y != 0) {
+            EXPECT_TRUE(looksLike(seenAt({4.5F, 0}), Color::red()));
         }
     }
 }
