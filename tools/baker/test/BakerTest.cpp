@@ -124,5 +124,35 @@ TEST(Baker, ACopyForAPageGroupIsNamedAfterItAndSharesPagesWithNoOtherPicture) {
     EXPECT_NE(pageOf["a"], pageOf["b"]);
 }
 
+// Pictures of 40 pixels by 40, unless said otherwise; the core is the largest opaque rectangle less the 8
+// pixels at each side that mipmaps blend with what lies beyond, in fractions from the lower left corner.
+TEST(Baker, APictureKnowsTheLargestRectangleThatLetsNothingThrough) {
+    const std::string box = "viewBox='0 0 40 40' data-units='1' data-density='1'";
+    const struct {
+        const char* what;
+        std::string svg;
+        std::array<float, 4> core;  // Left, bottom, right, top.
+    } cases[] = {
+        {"opaque all over", svg(box, "<rect width='40' height='40'/>"), {0.2F, 0.2F, 0.8F, 0.8F}},
+        // A band over the top, 40 by 16, and a narrower column that hangs from it, 24 by 30, which is larger.
+        {"a column under a band",
+         svg(box, "<rect width='40' height='16'/><rect x='8' width='24' height='30'/>"),
+         {0.4F, 0.45F, 0.6F, 0.8F}},
+        {"see-through all over", svg(box, "<rect width='40' height='40' opacity='0.5'/>"), {}},
+        {"narrower than its margins", svg(box, "<rect x='12' width='16' height='40'/>"), {}},
+        {"of one pixel",
+         svg("viewBox='0 0 1 1' data-units='1' data-density='1'", "<rect width='1' height='1'/>"),
+         {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<BakedPicture> baked = bakePictures({{"a.svg", c.svg}}, {});
+        ASSERT_EQ(baked.size(), 1u) << c.what;
+        const baked::IndexEntry& entry = baked[0].entry;
+        EXPECT_THAT((std::array{entry.coreLeft, entry.coreBottom, entry.coreRight, entry.coreTop}),
+                    testing::Pointwise(testing::FloatNear(1e-6F), c.core))
+            << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace brenvale::baker
